@@ -1,0 +1,19 @@
+#!/bin/sh
+# Installs what is missing, builds the game and runs the whole test suite:
+# unit and end-to-end tests of the release build under one Xvfb, then the
+# unit tests again under AddressSanitizer and UBSan, then the fuzz targets.
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+jobs=$(nproc)
+
+./scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
+./scripts/with-display.sh ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+./scripts/build.sh build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLORP_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ./scripts/with-display.sh ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -L unit
+
+BUILD_TARGET=glorp_fuzzers ./scripts/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLORP_FUZZ=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+ctest --test-dir build/fuzz --output-on-failure -j "$jobs" -L fuzz
