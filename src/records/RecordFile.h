@@ -1,0 +1,20 @@
+#pragma once
+
+// Shared pieces of the records files' readers: each file starts with a raw
+// four-byte magic, and every count read from a file is checked against the
+// bytes still left before anything loops on it.
+
+#include <cstdint>
+#include <cstdio>
+
+// Opens `path` for reading and checks its magic. Null when the file cannot
+// be opened, is shorter than the magic or holds another magic.
+FILE* OpenRecordFile(const char* path, const char magic[4]);
+
+// Writes the four magic bytes.
+void WriteMagic(FILE* file, const char magic[4]);
+
+// The number of records of at least `minRecordBytes` each that can still
+// follow in the file: `count` when the bytes left allow it, fewer when the
+// file is too short for it, 0 for a negative count.
+int64_t BoundedCount(FILE* file, int64_t count, long minRecordBytes);
