@@ -49,6 +49,9 @@ void ReadScoreTable(ScoreTable* table, FILE* file, bool* ok) {
         if (readOk)
             table->RecordScore(name, score, cheesy, completed);
     }
+    // A count the bytes left cannot hold: what follows is no table record.
+    if (entries < count)
+        readOk = false;
     if (!readOk && ok)
         *ok = false;
 }

@@ -57,6 +57,9 @@ GlorpProfile* ReadProfile(FILE* file, bool* ok) {
         if (readOk && type.IsValid())
             profile->GetScores(type).assign(scores, scores + GlorpProfile::SCORE_COUNT);
     }
+    // A count the bytes left cannot hold: what follows is no profile record.
+    if (lists < count)
+        readOk = false;
     if (!readOk && ok)
         *ok = false;
     return profile;

@@ -16,5 +16,6 @@ void WriteMagic(FILE* file, const char magic[4]);
 
 // The number of records of at least `minRecordBytes` each that can still
 // follow in the file: `count` when the bytes left allow it, fewer when the
-// file is too short for it, 0 for a negative count.
+// file is too short for it, 0 for a negative count. Fewer than `count`
+// means the file is damaged: the caller reads those and stops.
 int64_t BoundedCount(FILE* file, int64_t count, long minRecordBytes);
