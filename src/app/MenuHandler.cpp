@@ -1,0 +1,3 @@
+#include "app/MenuHandler.h"
+
+void MenuHandler::OnMenuCheck(Application*, bool) {}

@@ -1,0 +1,8 @@
+#include "app/QuitMenuHandler.h"
+
+#include "app/Application.h"
+
+void QuitMenuHandler::OnMenuSelect(Application* application)
+{
+    application->Stop();
+}
