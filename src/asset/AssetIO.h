@@ -1,0 +1,30 @@
+#pragma once
+
+// A small seekable byte stream that decoders and readers take instead of a
+// file: a file on disk (FileAssetIO) or one member of the asset package
+// (PackageAssetIO). A new stream has one reference, held by whoever asked
+// for it.
+
+#include "util/RefCounter.h"
+
+class AssetIO : public RefCounter {
+public:
+    // The numbers are fseek's: a FileAssetIO passes them on unchanged.
+    enum Whence {
+        FROM_START = 0,
+        FROM_CURRENT = 1,
+        FROM_END = 2,
+    };
+
+    // Returns 0 on success.
+    virtual int Seek(int offset, Whence whence) = 0;
+    // Reads up to `count` items of `size` bytes; returns the whole items read.
+    virtual int Read(void* buffer, int size, int count) = 0;
+    virtual int Close() = 0;
+    // The current position, counted from the stream's start.
+    virtual int Tell() = 0;
+
+protected:
+    AssetIO() = default;
+    ~AssetIO() override = default;
+};

@@ -1,0 +1,120 @@
+#include "asset/PackageFile.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <openssl/evp.h>
+
+#include "asset/DsaVerify.h"
+#include "asset/PackageAssetIO.h"
+#include "asset/PackageKey.h"
+#include "util/FileValue.h"
+#include "util/Platform.h"
+
+const char* const PACKAGE_NOT_FOUND_TITLE = "Missing data file";
+const char* const PACKAGE_NOT_FOUND_MESSAGE =
+    "The application could not find a required file.\nPlease re-install and try again.";
+const char* const PACKAGE_NOT_VERIFIED_TITLE = "Corrupt data file";
+const char* const PACKAGE_NOT_VERIFIED_MESSAGE =
+    "One of the application's data files has become corrupt.\nPlease re-install and try again.";
+
+namespace {
+
+// A directory entry is at least its name length, offset and size.
+const long long SMALLEST_ENTRY = 12;
+const size_t DIGEST_BLOCK = 65536;
+
+}  // namespace
+
+PackageFile::PackageFile(SString path) : m_file(fopen(path.GetText(), "rb")), m_lock(1)
+{
+    if (m_file == nullptr) {
+        Fail(PACKAGE_NOT_FOUND_TITLE, PACKAGE_NOT_FOUND_MESSAGE);
+    }
+    long long fileLength = -1;
+    if (fseeko(m_file, 0, SEEK_END) == 0) {
+        fileLength = ftello(m_file);
+    }
+    rewind(m_file);
+    char magic[4];
+    if (fileLength < 0 || fread(magic, 1, 4, m_file) != 4 || memcmp(magic, MAGIC_ID, 4) != 0 ||
+        !ReadDirectory(fileLength) || !VerifySignature()) {
+        Fail(PACKAGE_NOT_VERIFIED_TITLE, PACKAGE_NOT_VERIFIED_MESSAGE);
+    }
+}
+
+PackageFile::~PackageFile()
+{
+    fclose(m_file);
+}
+
+AssetIO* PackageFile::GetAssetIO(SString name)
+{
+    if (!m_directory.Contains(name)) {
+        return nullptr;
+    }
+    const FileEntry& entry = m_directory[name];
+    return new PackageAssetIO(m_file, m_lock, entry.offset, entry.size);
+}
+
+bool PackageFile::ReadDirectory(long long fileLength)
+{
+    // The directory is read before the signature is checked, so every entry
+    // must lie inside the file before a stream may use it.
+    bool ok = true;
+    int count = ReadInt(m_file, &ok);
+    if (!ok || count < 0 || count > (fileLength - 8) / SMALLEST_ENTRY) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        SString name = ReadSString(m_file, &ok);
+        FileEntry entry;
+        entry.offset = ReadInt(m_file, &ok);
+        entry.size = ReadInt(m_file, &ok);
+        if (!ok || entry.offset < 0 || entry.size < 0 ||
+            static_cast<long long>(entry.offset) + entry.size > fileLength) {
+            return false;
+        }
+        m_directory[name] = entry;
+    }
+    return true;
+}
+
+bool PackageFile::DigestFile(unsigned char* digest, unsigned* digestLength)
+{
+    rewind(m_file);
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    if (context == nullptr || EVP_DigestInit_ex(context, EVP_sha1(), nullptr) != 1) {
+        printf("DigestInit failed\n");
+        EVP_MD_CTX_free(context);
+        return false;
+    }
+    std::vector<unsigned char> block(DIGEST_BLOCK);
+    bool ok = true;
+    size_t read;
+    while (ok && (read = fread(block.data(), 1, block.size(), m_file)) > 0) {
+        ok = EVP_DigestUpdate(context, block.data(), read) == 1;
+    }
+    ok = ok && ferror(m_file) == 0 && EVP_DigestFinal_ex(context, digest, digestLength) == 1;
+    EVP_MD_CTX_free(context);
+    return ok;
+}
+
+bool PackageFile::VerifySignature()
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned digestLength = 0;
+    return DigestFile(digest, &digestLength) &&
+           DsaVerify(digest, static_cast<int>(digestLength), ASSET_SIG, ASSET_SIG_SIZE, SIG_VALIDATE_KEY,
+                     SIG_VALIDATE_KEY_SIZE);
+}
+
+void PackageFile::Fail(const char* title, const char* message)
+{
+    SystemErrorMessage(title, message);
+    // The package is opened before the loading thread starts, so nothing
+    // else runs while the program ends here.
+    exit(1);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// Runs a program to its end with no display (an alert then only prints its
+// line on standard error) and collects what it wrote.
+
+#include <string>
+#include <vector>
+
+struct ProgramResult {
+    int exitStatus = -1;  // -1 when it did not exit normally
+    std::string out;
+    std::string err;
+};
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments);
