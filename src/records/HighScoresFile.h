@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "util/Platform.h"
 #include "util/SString.h"
 
 class HighScores;
@@ -13,10 +14,10 @@ class ScoreTable;
 
 // Replaces `folder`'s high-score file safely; false when it could not be
 // written, the old file then being kept.
-bool WriteHighScores(HighScores* scores, const SString& folder);
+bool WriteHighScores(HighScores* scores, const SString& folder = GetProfileDirectory());
 // Adds the tables of `folder`'s high-score file. A missing file or another
 // magic adds nothing; a damaged file adds the entries read before the damage.
-void ReadHighScores(HighScores* scores, const SString& folder);
+void ReadHighScores(HighScores* scores, const SString& folder = GetProfileDirectory());
 
 void WriteScoreTable(FILE* file, const ScoreTable* table);
 // Reads an entry count and the entries, recording each complete one.
