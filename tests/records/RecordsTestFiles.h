@@ -13,11 +13,12 @@
 
 #include "util/SString.h"
 
-// A fresh folder under the system's temporary folder, removed with its files.
+// A fresh folder, by default under the system's temporary folder, removed
+// with its files.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "glorp-records-XXXXXX").string();
+    explicit TempFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+        std::string pattern = (base / "glorp-records-XXXXXX").string();
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         if (mkdtemp(name.data()))
@@ -47,6 +48,15 @@ public:
 private:
     std::string m_path;
 };
+
+// Memory-backed when the system has it: the writers sync every file, which
+// on a disk would slow the fuzz targets down tenfold.
+inline std::filesystem::path FastTempBase() {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error))
+        return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
 
 // Little-endian values appended in file order. Mark() remembers the current
 // length, so a test can tell which records a cut file still holds whole.
