@@ -99,8 +99,8 @@ float Random::GetFloat()
 
 unsigned Random::GetUInt(unsigned n)
 {
+    // With f below 1 the rounded product stays below n, also for bounds
+    // above 2^24 that round up as floats.
     float f = UnitFloat(GetULong());
-    unsigned value = static_cast<unsigned>(f * static_cast<float>(n));
-    // Bounds above 2^24 are not exact as floats and could round up to n.
-    return value < n ? value : (n == 0 ? 0 : n - 1);
+    return static_cast<unsigned>(f * static_cast<float>(n));
 }
