@@ -1,0 +1,33 @@
+#pragma once
+// The game's sound effects, each rendered as mono at EFFECT_RATE, mastered
+// to EFFECT_PEAK and faded at both ends so it starts and stops cleanly.
+
+#include "Synth.h"
+
+namespace soundgen {
+
+constexpr long EFFECT_RATE = 22050;
+constexpr float EFFECT_PEAK = 0.8f;  // room for the encoder's overshoot
+
+Mono CannonPrefire();
+Mono CannonFire();
+Mono Transport();
+Mono GlorpStick();
+Mono GlorpBounce();
+Mono DrillPress();
+Mono Gong();
+Mono Please();
+Mono Fireworks1();
+Mono Fireworks2();
+Mono StoneRumble();
+Mono StoneExplode();
+Mono Rowbuilder();
+Mono FanfareFull();
+Mono FanfareA();
+Mono FanfareB();
+Mono FanfareBonus();
+Mono WeDied();
+Mono SpiderWeb();
+Mono SpiderMove();
+
+}  // namespace soundgen

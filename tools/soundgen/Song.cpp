@@ -1,0 +1,146 @@
+#include "Song.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+
+namespace soundgen {
+
+namespace {
+
+constexpr double RATE = static_cast<double>(MUSIC_RATE);
+constexpr double TAIL_SECONDS = 8.0;  // reverb and releases ringing past the loop's end
+
+// Reads a note name ("C#4", "Bb3") at text; advances text. Throws on a typo.
+double ParseNote(const char*& text) {
+  static const int STEPS[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(*text)));
+  if (letter < 'A' || letter > 'G') throw std::runtime_error(std::string("bad note at \"") + text + "\"");
+  int pitch = STEPS[letter - 'A'];
+  ++text;
+  if (*text == '#') {
+    ++pitch;
+    ++text;
+  } else if (*text == 'b') {
+    --pitch;
+    ++text;
+  }
+  if (!std::isdigit(static_cast<unsigned char>(*text))) {
+    throw std::runtime_error(std::string("missing octave at \"") + text + "\"");
+  }
+  const int octave = *text - '0';
+  ++text;
+  return 12.0 * (octave + 1) + pitch;
+}
+
+void SkipSpace(const char*& text) {
+  while (*text == ' ' || *text == '|') ++text;
+}
+
+void AddPanned(Stereo& bus, const Mono& note, size_t offset, float gain, float pan) {
+  const double angle = (pan + 1.0) * PI / 4.0;
+  MixInto(bus.left, note, offset, gain * static_cast<float>(std::cos(angle)));
+  MixInto(bus.right, note, offset, gain * static_cast<float>(std::sin(angle)));
+}
+
+}  // namespace
+
+Song::Song(double bpm, double beats, double swing) : m_beatSeconds(60.0 / bpm), m_beats(beats), m_swing(swing) {
+  const size_t size = SampleCount(beats * m_beatSeconds + TAIL_SECONDS, RATE);
+  m_dry.left.assign(size, 0.0f);
+  m_dry.right.assign(size, 0.0f);
+  m_send = m_dry;
+}
+
+double Song::Seconds(double beat) const {
+  const double whole = std::floor(beat);
+  const double frac = beat - whole;
+  const double swung = frac < 0.5 ? frac / 0.5 * m_swing : m_swing + (frac - 0.5) / 0.5 * (1.0 - m_swing);
+  return (whole + swung) * m_beatSeconds;
+}
+
+void Song::Play(Instrument instrument, double beat, double beats, double midi, float velocity, float pan, float send) {
+  const double start = Seconds(beat);
+  NoteSpec note{MidiToHz(midi), 0.0, Seconds(beat + beats) - start, velocity, m_seed++ * 2654435761u};
+  const Mono samples = instrument(note);
+  const size_t offset = SampleCount(start, RATE);
+  AddPanned(m_dry, samples, offset, 1.0f, pan);
+  if (send > 0.0f) AddPanned(m_send, samples, offset, send, pan);
+}
+
+double Song::Line(Instrument instrument, double beat, const char* notes, float velocity, float pan, float send,
+                  double transpose) {
+  double length = 1.0;
+  double previousHz = 0.0;
+  const char* text = notes;
+  SkipSpace(text);
+  while (*text) {
+    const bool rest = *text == 'r';
+    double midi = 0.0;
+    if (rest) {
+      ++text;
+    } else {
+      midi = ParseNote(text) + transpose;
+    }
+    if (*text == '/') {
+      ++text;
+      char* end = nullptr;
+      length = std::strtod(text, &end);
+      if (end == text || length <= 0.0) throw std::runtime_error(std::string("bad length in \"") + notes + "\"");
+      text = end;
+    }
+    if (!rest) {
+      const double start = Seconds(beat);
+      NoteSpec note{MidiToHz(midi), previousHz, Seconds(beat + length) - start, velocity, m_seed++ * 2654435761u};
+      const Mono samples = instrument(note);
+      const size_t offset = SampleCount(start, RATE);
+      AddPanned(m_dry, samples, offset, 1.0f, pan);
+      if (send > 0.0f) AddPanned(m_send, samples, offset, send, pan);
+      previousHz = note.hz;
+    }
+    beat += length;
+    SkipSpace(text);
+  }
+  return beat;
+}
+
+void Song::Chord(Instrument instrument, double beat, double beats, const char* notes, float velocity, float pan,
+                 float send, double transpose) {
+  const char* text = notes;
+  SkipSpace(text);
+  while (*text) {
+    Play(instrument, beat, beats, ParseNote(text) + transpose, velocity, pan, send);
+    SkipSpace(text);
+  }
+}
+
+double Song::Root(const char* chord) {
+  const char* text = chord;
+  SkipSpace(text);
+  return ParseNote(text);
+}
+
+Stereo Song::Mix(double roomSize, float wet) {
+  // Notes may have grown the buses; keep both the same length.
+  const size_t size = std::max({m_dry.left.size(), m_dry.right.size(), m_send.left.size(), m_send.right.size()});
+  for (Mono* bus : {&m_dry.left, &m_dry.right, &m_send.left, &m_send.right}) bus->resize(size, 0.0f);
+  Reverb reverb(RATE, roomSize, 0.5);
+  reverb.Process(m_send, m_dry, wet);
+
+  const size_t loop = SampleCount(m_beats * m_beatSeconds, RATE);
+  Stereo out;
+  out.left.assign(m_dry.left.begin(), m_dry.left.begin() + static_cast<std::ptrdiff_t>(loop));
+  out.right.assign(m_dry.right.begin(), m_dry.right.begin() + static_cast<std::ptrdiff_t>(loop));
+  for (size_t i = loop; i < size; ++i) {
+    out.left[(i - loop) % loop] += m_dry.left[i];
+    out.right[(i - loop) % loop] += m_dry.right[i];
+  }
+  Normalise(out, MUSIC_PEAK);
+  return out;
+}
+
+}  // namespace soundgen

@@ -1,0 +1,49 @@
+#pragma once
+// A simple sequencer: notes placed by beat on a stereo bus and a reverb send,
+// mixed into one seamless loop of a fixed number of beats.
+
+#include <cstdint>
+
+#include "Instruments.h"
+#include "Synth.h"
+
+namespace soundgen {
+
+constexpr float MUSIC_PEAK = 0.5f;  // about 6 dB below full scale, so effects stay clear
+
+class Song {
+ public:
+  // swing: where the off-beat eighth falls within the beat, 0.5 for straight.
+  Song(double bpm, double beats, double swing = 0.5);
+
+  void Play(Instrument instrument, double beat, double beats, double midi, float velocity, float pan, float send);
+
+  // Plays a line such as "D5/1.5 E5/.5 r/1 G4" (name, octave, optional length in
+  // beats that carries over; "r" rests) and returns the beat after it. Each
+  // note knows the previous pitch, for gliding voices.
+  double Line(Instrument instrument, double beat, const char* notes, float velocity, float pan, float send,
+              double transpose = 0.0);
+
+  // Plays the notes of "C4 E4 G4" together.
+  void Chord(Instrument instrument, double beat, double beats, const char* notes, float velocity, float pan,
+             float send, double transpose = 0.0);
+
+  // Adds the reverb, folds what rings past the end into the start so the loop
+  // joins without a seam, and masters to MUSIC_PEAK.
+  Stereo Mix(double roomSize, float wet);
+
+  // The lowest note of a chord, as a MIDI number.
+  static double Root(const char* chord);
+
+ private:
+  double Seconds(double beat) const;
+
+  double m_beatSeconds;
+  double m_beats;
+  double m_swing;
+  uint32_t m_seed = 1;
+  Stereo m_dry;
+  Stereo m_send;
+};
+
+}  // namespace soundgen
