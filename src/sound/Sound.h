@@ -1,8 +1,8 @@
 #pragma once
 
-// A sound effect: an asset decoded whole on the loading thread and given its
-// audio buffer on the main thread when it is finalized (OnLoaded). Made by
-// SoundPlayer::CreateSound; owned through its reference count.
+// A sound effect: samples decoded whole on the loading thread, made playable
+// (an audio buffer of the sound player) by OnLoaded on the main thread. The
+// sound player makes them (SoundPlayer::CreateSound).
 
 #include "asset/Asset.h"
 
