@@ -4,6 +4,7 @@
 // the music loops without a jump.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -161,10 +162,6 @@ int Peak(const std::vector<int16_t>& channel) {
   return peak;
 }
 
-int Step(const std::vector<int16_t>& channel, size_t from, size_t to) {
-  return std::abs(static_cast<int>(channel[to]) - static_cast<int>(channel[from]));
-}
-
 TEST(SoundgenList, NamesOnlyKnownMembers) {
   const std::map<std::string, std::string> listed = ReadList();
   ASSERT_FALSE(listed.empty()) << "no members in " << SOUNDGEN_LIST_FILE;
@@ -206,14 +203,36 @@ TEST_P(SoundgenMember, DecodesCleanly) {
     if (music) {
       // Well below full scale, so effects stay clear over the music.
       EXPECT_LT(peak, FULL_SCALE * 7 / 10);
-      // Where the loop rewinds, the step from the last sample to the first
-      // must look like any step around it, not a click.
-      int around = 0;
-      for (size_t i = 1; i < 64; ++i) {
-        around = std::max({around, Step(channel, i - 1, i), Step(channel, frames - 1 - i, frames - i)});
+      // Where the loop rewinds, the step and the curvature (second difference,
+      // small in smooth music and as large as the jump at a click) across the
+      // join must look like those of the samples around it.
+      const size_t WINDOW = 32;
+      std::vector<int> joined(channel.end() - WINDOW, channel.end());
+      joined.insert(joined.end(), channel.begin(), channel.begin() + WINDOW);
+      int stepAtJoin = 0;
+      int stepAround = 0;
+      int curvatureAtJoin = 0;
+      int curvatureAround = 0;
+      for (size_t i = 1; i < joined.size(); ++i) {
+        const int step = std::abs(joined[i] - joined[i - 1]);
+        if (i == WINDOW) {
+          stepAtJoin = step;
+        } else {
+          stepAround = std::max(stepAround, step);
+        }
+        if (i < 2) continue;
+        const int curvature = std::abs(joined[i] - 2 * joined[i - 1] + joined[i - 2]);
+        if (i == WINDOW || i == WINDOW + 1) {
+          curvatureAtJoin = std::max(curvatureAtJoin, curvature);
+        } else {
+          curvatureAround = std::max(curvatureAround, curvature);
+        }
       }
-      EXPECT_LE(Step(channel, frames - 1, 0), 2 * around + FULL_SCALE / 100)
+      EXPECT_LE(stepAtJoin, 2 * stepAround + FULL_SCALE / 100)
           << "jump at the loop point: " << channel[frames - 1] << " then " << channel[0];
+      EXPECT_LE(curvatureAtJoin, curvatureAround * 3 / 2 + FULL_SCALE / 50)
+          << "kink at the loop point: " << channel[frames - 2] << ", " << channel[frames - 1] << " then "
+          << channel[0] << ", " << channel[1];
     } else {
       // Effects start and stop at silence.
       EXPECT_LT(std::abs(channel.front()), FULL_SCALE / 30);
