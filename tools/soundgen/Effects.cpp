@@ -162,7 +162,7 @@ Mono Transport() {
     const double x = t / 0.56;
     const double swell = std::sin(PI * x);
     air.Process(noise.Next());
-    out[i] = static_cast<float>((0.35 * sweep.Next(450.0 * std::pow(6.0, x)) + 0.25 * air.High()) * swell * swell);
+    out[i] = static_cast<float>((0.35 * sweep.Next(450.0 * std::pow(6.0, x)) + 0.1 * air.High()) * swell * swell);
   }
   // Sparkles climbing with the sweep, slightly off the grid.
   Noise jitter(2870);
@@ -235,24 +235,25 @@ Mono DrillPress() {
 }
 
 Mono Gong() {
-  static const double RATIOS[] = {1.0, 1.52, 2.03, 2.41, 2.92, 3.46, 4.13, 5.08};
-  static const double LEVELS[] = {1.0, 0.7, 0.55, 0.5, 0.35, 0.3, 0.2, 0.15};
-  static const double DECAYS[] = {1.2, 0.95, 0.8, 0.7, 0.55, 0.45, 0.35, 0.28};
-  const double base = 98.0;
+  // Inharmonic partials of a struck plate; the higher ones die sooner.
+  static const double RATIOS[] = {1.0, 1.52, 2.03, 2.41, 2.92, 3.46, 4.13, 5.08, 6.21, 7.33, 8.9, 10.7};
+  static const double LEVELS[] = {1.0, 0.75, 0.6, 0.55, 0.45, 0.4, 0.32, 0.25, 0.2, 0.15, 0.11, 0.08};
+  const int PARTIALS = sizeof(RATIOS) / sizeof(RATIOS[0]);
+  const double base = 128.0;
   Mono out = Silence(2.1);
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = TimeOf(i);
     double value = 0.0;
-    for (int p = 0; p < 8; ++p) {
+    for (int p = 0; p < PARTIALS; ++p) {
       const double hz = base * RATIOS[p];
-      // A slightly detuned twin makes the partial shimmer; high partials bloom late.
-      const double beat = std::sin(TWO_PI * hz * t) + 0.6 * std::sin(TWO_PI * (hz + 0.5 + 0.3 * p) * t);
-      value += LEVELS[p] * beat * Strike(t, 0.004 + 0.01 * p, DECAYS[p]);
+      // A slightly detuned twin makes each partial shimmer; high partials bloom late.
+      const double beat = std::sin(TWO_PI * hz * t) + 0.6 * std::sin(TWO_PI * (hz + 0.7 + 0.35 * p) * t);
+      value += LEVELS[p] * beat * Strike(t, 0.004 + 0.008 * p, 1.3 / (1.0 + 0.35 * p));
     }
     out[i] = static_cast<float>(value);
   }
   Noise noise(291);
-  Blast(out, 0.0, 0.02, 1200.0, 1.2f, noise);
+  Blast(out, 0.0, 0.02, 1500.0, 1.5f, noise);
   return Finish(out, 0.003, 0.5);
 }
 
@@ -433,7 +434,7 @@ Mono FanfareFull() {
   for (size_t i = SampleCount(0.6, RATE); i < out.size(); ++i) {
     const double t = TimeOf(i) - 0.6;
     cymbal.Process(noise.Next());
-    out[i] += static_cast<float>(cymbal.High() * 0.25 * Strike(t, 0.002, 0.25));
+    out[i] += static_cast<float>(cymbal.High() * 0.1 * Strike(t, 0.002, 0.25));
   }
   out.resize(SampleCount(1.3, RATE));
   return Finish(out, 0.003, 0.08);
