@@ -337,22 +337,21 @@ Stereo TobbsCityDiner() {
   Song song(140.0, LENGTH, 0.64);
 
   // Walking bass: root, third, fifth, then a half step into the next chord.
+  double beat = 0.0;
   for (size_t i = 0; i < chords.size(); ++i) {
-    double beat = 0.0;
-    for (size_t j = 0; j < i; ++j) beat += chords[j].beats;
     const std::vector<double> tones = Tones(chords[i].chord);
     const double root = Into(tones[0], 33.0);
     const double next = Into(Song::Root(chords[(i + 1) % chords.size()].chord), 33.0);
     const double approach = next + ((next > root) ? -1.0 : 1.0);
+    song.Play(WalkBass, beat, 0.9, root, 0.6f, 0.0f, 0.05f);
     if (chords[i].beats > 2.0) {
-      song.Play(WalkBass, beat, 0.9, root, 0.6f, 0.0f, 0.05f);
       song.Play(WalkBass, beat + 1.0, 0.9, root + (tones[1] - tones[0]), 0.5f, 0.0f, 0.05f);
       song.Play(WalkBass, beat + 2.0, 0.9, root + (tones[2] - tones[0]), 0.55f, 0.0f, 0.05f);
       song.Play(WalkBass, beat + 3.0, 0.9, approach, 0.5f, 0.0f, 0.05f);
     } else {
-      song.Play(WalkBass, beat, 0.9, root, 0.6f, 0.0f, 0.05f);
       song.Play(WalkBass, beat + 1.0, 0.9, approach, 0.5f, 0.0f, 0.05f);
     }
+    beat += chords[i].beats;
   }
   Each(chords, 0.0, [&](double beat, double beats, const char* chord) {
     // Charleston comping: on the beat and on the "and" of two.

@@ -64,12 +64,18 @@ double Song::Seconds(double beat) const {
 }
 
 void Song::Play(Instrument instrument, double beat, double beats, double midi, float velocity, float pan, float send) {
+  Render(instrument, beat, beats, midi, 0.0, velocity, pan, send);
+}
+
+double Song::Render(Instrument instrument, double beat, double beats, double midi, double fromHz, float velocity,
+                    float pan, float send) {
   const double start = Seconds(beat);
-  NoteSpec note{MidiToHz(midi), 0.0, Seconds(beat + beats) - start, velocity, m_seed++ * 2654435761u};
+  const NoteSpec note{MidiToHz(midi), fromHz, Seconds(beat + beats) - start, velocity, m_seed++ * 2654435761u};
   const Mono samples = instrument(note);
   const size_t offset = SampleCount(start, RATE);
   AddPanned(m_dry, samples, offset, 1.0f, pan);
   if (send > 0.0f) AddPanned(m_send, samples, offset, send, pan);
+  return note.hz;
 }
 
 double Song::Line(Instrument instrument, double beat, const char* notes, float velocity, float pan, float send,
@@ -93,15 +99,7 @@ double Song::Line(Instrument instrument, double beat, const char* notes, float v
       if (end == text || length <= 0.0) throw std::runtime_error(std::string("bad length in \"") + notes + "\"");
       text = end;
     }
-    if (!rest) {
-      const double start = Seconds(beat);
-      NoteSpec note{MidiToHz(midi), previousHz, Seconds(beat + length) - start, velocity, m_seed++ * 2654435761u};
-      const Mono samples = instrument(note);
-      const size_t offset = SampleCount(start, RATE);
-      AddPanned(m_dry, samples, offset, 1.0f, pan);
-      if (send > 0.0f) AddPanned(m_send, samples, offset, send, pan);
-      previousHz = note.hz;
-    }
+    if (!rest) previousHz = Render(instrument, beat, length, midi, previousHz, velocity, pan, send);
     beat += length;
     SkipSpace(text);
   }

@@ -37,6 +37,9 @@ class Song {
 
  private:
   double Seconds(double beat) const;
+  // Renders one note onto the buses; returns its pitch in Hz.
+  double Render(Instrument instrument, double beat, double beats, double midi, double fromHz, float velocity,
+                float pan, float send);
 
   double m_beatSeconds;
   double m_beats;
