@@ -1,0 +1,3 @@
+#include "board/BoardSpace.h"
+
+const BoardSpace BoardSpace::Invalid(-1, -1);

@@ -1,0 +1,51 @@
+#pragma once
+
+// What the game model, its pieces and the rule sets use of the gameplay
+// screen that shows the game: its game steps, the particle effects it draws,
+// and, through it, the theme's sounds and the settings. The screen outlives
+// every model it builds.
+
+#include "records/GameType.h"
+#include "util/RefPtr.h"
+#include "util/Vec3.h"
+
+class ParticleEffect;
+class Random;
+
+// The theme sounds the board plays.
+enum BoardSound {
+    SOUND_CANNON_PREFIRE = 285,
+    SOUND_CANNON_FIRE = 286,
+    SOUND_GLORP_BOUNCE = 289,
+    SOUND_DRILL_PRESS = 290,
+    SOUND_GONG = 291,
+    SOUND_WE_DIED = 302,
+};
+
+// The settings the board reads.
+enum BoardSetting {
+    SETTING_GONG = 6,               // 1: a gong when a kind has left the board
+    SETTING_ONLINE_SUBMISSION = 7,  // 0 always send, 1 ask first, 2 never send
+    SETTING_MAGIC_FREQUENCY = 9,    // magic pieces per 10000 drawn
+};
+
+class GameplayScreen {
+public:
+    virtual ~GameplayScreen() = default;
+
+    virtual GameType GetGameType() const = 0;
+    // The board has no pieces left: the screen brightens and tells the rule set.
+    virtual void BoardCleared() = 0;
+    virtual void ReturnToMenu() = 0;
+    virtual void ShowHighScoreEntry(bool completed) = 0;
+    // The player asked to take the last shot back (confirmed by the screen).
+    virtual void Mulligan() = 0;
+    virtual void PauseGame() = 0;
+
+    // Plays the theme sound at a stereo position (x from -1 left to 1 right).
+    virtual void PlayThemeSound(int sound, const Vec3& position) = 0;
+    virtual int GetSetting(int number) const = 0;
+    // The puff where a piece clears, at a board position; null when the
+    // screen shows none. Its looks draw from `random`.
+    virtual RefPtr<ParticleEffect> CreateClearPuff(const Vec3& position, Random* random) = 0;
+};

@@ -1,0 +1,3 @@
+#include "board/Glorp.h"
+
+const Glorp Glorp::NULL_GLORP;

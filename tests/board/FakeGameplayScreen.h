@@ -1,0 +1,67 @@
+#pragma once
+
+// A gameplay screen for tests: records what the model and the rules ask of
+// it; settings are whatever the test sets (0 otherwise).
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "board/GameplayScreen.h"
+#include "board/ParticleEffect.h"
+#include "records/GameType.h"
+
+class FakeParticleEffect : public ParticleEffect {
+public:
+    void OnUpdate(Application*, unsigned int) override {}
+    bool IsFinished() const override { return finished; }
+
+    bool finished = false;
+};
+
+class FakeGameplayScreen : public GameplayScreen {
+public:
+    GameType GetGameType() const override { return gameType; }
+    void BoardCleared() override { ++boardCleared; }
+    void ReturnToMenu() override { ++returnedToMenu; }
+    void ShowHighScoreEntry(bool completed) override { scoreEntries.push_back(completed); }
+    void Mulligan() override { ++mulligans; }
+    void PauseGame() override { ++pauses; }
+    void PlayThemeSound(int sound, const Vec3& position) override { sounds.emplace_back(sound, position); }
+    int GetSetting(int number) const override
+    {
+        auto found = settings.find(number);
+        return found == settings.end() ? 0 : found->second;
+    }
+    RefPtr<ParticleEffect> CreateClearPuff(const Vec3& position, Random*) override
+    {
+        puffPositions.push_back(position);
+        if (!makePuffs) {
+            return nullptr;
+        }
+        RefPtr<FakeParticleEffect> puff = MakeRef<FakeParticleEffect>();
+        puffs.push_back(puff);
+        return puff;
+    }
+
+    int CountSounds(int sound) const
+    {
+        int count = 0;
+        for (const auto& entry : sounds) {
+            count += entry.first == sound ? 1 : 0;
+        }
+        return count;
+    }
+
+    GameType gameType{PLAYER_SINGLE, MODE_SINGLE_GAME, DIFF_MEDIUM};
+    std::map<int, int> settings;
+    bool makePuffs = false;
+    int boardCleared = 0;
+    int returnedToMenu = 0;
+    std::vector<bool> scoreEntries;
+    int mulligans = 0;
+    int pauses = 0;
+    std::vector<std::pair<int, Vec3>> sounds;
+    std::vector<Vec3> puffPositions;
+    std::vector<RefPtr<FakeParticleEffect>> puffs;
+};
