@@ -1,0 +1,592 @@
+#include "graphics/GLGraphics.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include <GL/gl.h>
+#include <SDL.h>
+
+#include "graphics/GLFont.h"
+#include "graphics/GLImage.h"
+#include "graphics/Sprite.h"
+#include "util/Color.h"
+#include "util/MathConstants.h"
+#include "util/Platform.h"
+#include "util/Verify.h"
+
+namespace {
+
+const Rect NO_CLIP(-1.0f, -1.0f, -1.0f, -1.0f);
+const Rect WHOLE_IMAGE(0.0f, 0.0f, 1.0f, 1.0f);
+
+// A side beyond this is no picture any decoder of ours makes, and its
+// buffer size would overflow.
+const int MAX_IMAGE_SIDE = 16384;
+
+float Round(float value)
+{
+    return std::floor(value + 0.5f);
+}
+
+}  // namespace
+
+// What Flip last told OpenGL, so it changes state only when it must.
+struct GLGraphics::DrawState {
+    unsigned texture = 0;
+    Mat4 transform;
+    Rect clip = NO_CLIP;
+    bool inBatch = false;
+};
+
+GLGraphics::GLGraphics(SString resourcePath, int width, int height, int menuStripHeight)
+    : m_displayWidth(width), m_displayHeight(height), m_menuStripHeight(menuStripHeight), m_clip(NO_CLIP),
+      m_resourcePath(resourcePath)
+{
+    VERIFY(width >= 1 && height >= 1 && menuStripHeight >= 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
+    Reshape(width, height + menuStripHeight);
+}
+
+GLGraphics::~GLGraphics()
+{
+    m_scene.Clear();
+    {
+        std::lock_guard<std::mutex> lock(m_imagesLock);
+        for (GLImage* image : m_images) {
+            image->ForgetOwner();
+        }
+        m_images.clear();
+    }
+    for (GLFont* font : m_fonts) {
+        font->ForgetOwner();
+    }
+    m_fonts.clear();
+}
+
+void GLGraphics::Reshape(int windowWidth, int windowHeight)
+{
+    ViewportFit fit;
+    if (!ViewportFit::Compute(m_displayWidth, m_displayHeight, windowWidth, windowHeight, m_menuStripHeight,
+                              &fit)) {
+        return;  // a window minimised to nothing keeps the last fit
+    }
+    WindowWillResize();
+    m_fit = fit;
+    m_windowWidth = windowWidth;
+    m_windowHeight = windowHeight;
+
+    for (GLFont* font : m_fonts) {
+        font->Resize(font->IsWindowFont() ? 1.0f : fit.scale);
+    }
+
+    // Held to the end: the loading thread must not add an image between
+    // dropping the textures and making them again.
+    std::lock_guard<std::mutex> lock(m_imagesLock);
+    // Only images that had a texture get one again; the others are still
+    // waiting for their OnLoaded.
+    std::vector<GLImage*> textured;
+    for (GLImage* image : m_images) {
+        if (image->HasTexture()) {
+            image->DeleteTexture();
+            textured.push_back(image);
+        }
+    }
+
+    if (SDL_SetVideoMode(windowWidth, windowHeight, 32, SDL_OPENGL | SDL_RESIZABLE) == nullptr) {
+        SystemErrorMessage("Graphics Error", SString("Glorp Brixel could not open an OpenGL window (") +
+                                                 SDL_GetError() + ").\nPlease check your graphics drivers.");
+        std::exit(1);
+    }
+
+    glViewport(fit.glX, fit.glY, fit.glWidth, fit.glHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    // y down, and larger z nearer: the depth range -1 .. 1 is the scene's.
+    glOrtho(0.0, m_displayWidth, m_displayHeight, 0.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    m_transform = Mat4::Identity;
+
+    glEnable(GL_TEXTURE_2D);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClearDepth(1.0);
+    // Some drivers (Mesa's software one) take the window's new size only at
+    // a buffer swap; without this the next frame is cut to the old size.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapBuffers();
+
+    for (GLImage* image : textured) {
+        image->UploadTexture();
+    }
+    WindowHasResized(windowWidth, windowHeight);
+}
+
+void GLGraphics::SetMenuStripHeight(int pixels)
+{
+    if (pixels < 0 || pixels == m_menuStripHeight) {
+        return;
+    }
+    ViewportFit fit;
+    if (!ViewportFit::Compute(m_displayWidth, m_displayHeight, m_windowWidth, m_windowHeight, pixels, &fit)) {
+        return;  // the strip would leave no game area
+    }
+    m_menuStripHeight = pixels;
+    Reshape(m_windowWidth, m_windowHeight);
+}
+
+Size GLGraphics::GetWindowSize()
+{
+    return Size(static_cast<float>(m_windowWidth), static_cast<float>(m_windowHeight));
+}
+
+void GLGraphics::ReadTransform()
+{
+    glGetFloatv(GL_MODELVIEW_MATRIX, m_transform.m);
+}
+
+void GLGraphics::PushTransform()
+{
+    glPushMatrix();
+    ReadTransform();
+}
+
+void GLGraphics::PopTransform()
+{
+    glPopMatrix();
+    ReadTransform();
+}
+
+void GLGraphics::Translate(const Vec3& offset)
+{
+    glTranslatef(offset.x, offset.y, offset.z);
+    ReadTransform();
+}
+
+void GLGraphics::Rotate(float radians)
+{
+    glRotatef(radians / PI_2 * 360.0f, 0.0f, 0.0f, 1.0f);
+    ReadTransform();
+}
+
+void GLGraphics::Scale(const Vec3& factors)
+{
+    glScalef(factors.x, factors.y, factors.z);
+    ReadTransform();
+}
+
+void GLGraphics::TransformIdentity()
+{
+    glLoadIdentity();
+    ReadTransform();
+}
+
+void GLGraphics::DrawImage(Image* image, const Vec3& anchor, FlipType flip, const Color& color)
+{
+    if (image == nullptr) {
+        return;
+    }
+    Size size(static_cast<float>(image->GetWidth()), static_cast<float>(image->GetHeight()));
+    DrawPartialImage(image, anchor, size, WHOLE_IMAGE, flip, color);
+}
+
+void GLGraphics::DrawImage(Image* image, const Vec3& anchor, const Size& size, FlipType flip, const Color& color)
+{
+    DrawPartialImage(image, anchor, size, WHOLE_IMAGE, flip, color);
+}
+
+void GLGraphics::DrawImageTiled(Image* image, const Vec3& anchor, const Size& size, FlipType flip)
+{
+    DrawPartialImageTiled(image, anchor, size, WHOLE_IMAGE, flip, Color::White);
+}
+
+void GLGraphics::DrawPartialImageTiled(Image* image, const Vec3& anchor, const Size& size, const Rect& source,
+                                       FlipType flip, const Color& color)
+{
+    if (image == nullptr || image->GetWidth() < 1 || image->GetHeight() < 1) {
+        return;
+    }
+    float tileWidth = static_cast<float>(image->GetWidth());
+    float tileHeight = static_cast<float>(image->GetHeight());
+    Rect part = source;
+    // The last row and column show the top or left part of the image.
+    for (float y = 0.0f; y < size.height; y += tileHeight) {
+        float rowLeft = size.height - y;
+        if (rowLeft < tileHeight) {
+            part.bottom = rowLeft / tileHeight;
+        }
+        part.right = source.right;
+        for (float x = 0.0f; x < size.width; x += tileWidth) {
+            float columnLeft = size.width - x;
+            if (columnLeft < tileWidth) {
+                part.right = columnLeft / tileWidth;
+            }
+            DrawPartialImage(image, Vec3(anchor.x - x, anchor.y - y, anchor.z), part, flip, color);
+        }
+    }
+}
+
+void GLGraphics::DrawPartialImage(Image* image, const Vec3& anchor, const Rect& source, FlipType flip,
+                                  const Color& color)
+{
+    if (image == nullptr) {
+        return;
+    }
+    Size size(static_cast<float>(image->GetWidth()) * (source.right - source.left),
+              static_cast<float>(image->GetHeight()) * (source.bottom - source.top));
+    DrawPartialImage(image, anchor, size, source, flip, color);
+}
+
+void GLGraphics::DrawPartialImage(Image* image, const Vec3& anchor, const Size& size, const Rect& source,
+                                  FlipType flip, const Color& color)
+{
+    GLImage* glImage = dynamic_cast<GLImage*>(image);
+    if (glImage == nullptr) {
+        return;
+    }
+    SceneElement element;
+    element.quad = Rect(-anchor.x, -anchor.y, size.width - anchor.x, size.height - anchor.y);
+    element.texture = glImage->GetTexId();
+    Rect bounds = glImage->GetTexBounds(source);
+    switch (flip) {
+    case FLIP_NONE:
+        element.texRect = bounds;
+        break;
+    case FLIP_HORIZONTAL:
+        element.texRect = Rect(bounds.right, bounds.top, bounds.left, bounds.bottom);
+        break;
+    case FLIP_VERTICAL:
+        element.texRect = Rect(bounds.left, bounds.bottom, bounds.right, bounds.top);
+        break;
+    case FLIP_BOTH:
+        element.texRect = Rect(bounds.right, bounds.bottom, bounds.left, bounds.top);
+        break;
+    }
+    element.color = color;
+    Record(element, anchor);
+}
+
+void GLGraphics::DrawSprite(Sprite* sprite, int frame, const Vec3& anchor, FlipType flip, const Color& color)
+{
+    if (sprite == nullptr) {
+        return;
+    }
+    DrawPartialImage(sprite->GetImage(), anchor, sprite->GetFrameRect(frame), flip, color);
+}
+
+void GLGraphics::DrawSprite(Sprite* sprite, int frame, const Vec3& anchor, const Size& size, FlipType flip,
+                            const Color& color)
+{
+    if (sprite == nullptr) {
+        return;
+    }
+    DrawPartialImage(sprite->GetImage(), anchor, size, sprite->GetFrameRect(frame), flip, color);
+}
+
+void GLGraphics::DrawString(SString text, Font* font, const Color& color, const Vec3& anchor)
+{
+    GLFont* glFont = dynamic_cast<GLFont*>(font);
+    if (glFont == nullptr) {
+        return;
+    }
+    std::list<SString> lines;
+    text.Split(lines, '\n');
+    Vec3 lineAnchor = anchor;
+    for (const SString& line : lines) {
+        DrawStringRaw(line, glFont, color, lineAnchor);
+        // Each line's own height sets the step, so an empty line only adds 3.
+        lineAnchor.y -= static_cast<float>(glFont->GetStringHeight(line) + 3);
+    }
+}
+
+void GLGraphics::DrawStringCentered(SString text, Font* font, const Color& color, const Vec3& anchor)
+{
+    GLFont* glFont = dynamic_cast<GLFont*>(font);
+    if (glFont == nullptr) {
+        return;
+    }
+    std::list<SString> lines;
+    text.Split(lines, '\n');
+    Vec3 lineAnchor = anchor;
+    for (const SString& line : lines) {
+        lineAnchor.x = anchor.x + static_cast<float>(glFont->GetStringWidth(line) / 2);
+        DrawStringRaw(line, glFont, color, lineAnchor);
+        lineAnchor.y -= static_cast<float>(glFont->GetStringHeight(line) + 3);
+    }
+}
+
+void GLGraphics::DrawStringRaw(SString text, GLFont* font, const Color& color, const Vec3& anchor)
+{
+    SceneElement element;
+    if (font == nullptr || !font->RenderString(text, color, anchor, &element)) {
+        return;
+    }
+    element.transform = m_transform;
+    element.depth = (m_transform * anchor).z;
+    element.clip = m_clip;
+    // On whole pixels of the font's own size, so each texel meets one
+    // window pixel squarely whatever the display scale.
+    float pixel = m_recordingOverlay ? 1.0f : font->GetScale();
+    auto snap = [pixel](float value) { return Round(value / pixel) * pixel; };
+    element.transform.m[12] = snap(element.transform.m[12]);
+    element.transform.m[13] = snap(element.transform.m[13]);
+    element.quad = Rect(snap(element.quad.left), snap(element.quad.top), snap(element.quad.right),
+                        snap(element.quad.bottom));
+    Store(element);
+}
+
+void GLGraphics::DrawRect(const Color& color, const Vec3& anchor, const Size& size)
+{
+    SceneElement element;
+    element.quad = Rect(-anchor.x, -anchor.y, size.width - anchor.x, size.height - anchor.y);
+    element.color = color;
+    Record(element, anchor);
+}
+
+void GLGraphics::DrawVector(const Vec3& vector, const Vec3& anchor, const Color& color, float width)
+{
+    float length = vector.Mag();
+    if (length == 0.0f) {
+        return;
+    }
+    PushTransform();
+    Translate(-anchor);
+    // Turned along the vector in the stored copy only; PopTransform reads
+    // the untouched OpenGL matrix back.
+    Mat4 along;
+    along.m[0] = vector.x / length;
+    along.m[1] = vector.y / length;
+    along.m[4] = -vector.y / length;
+    along.m[5] = vector.x / length;
+    m_transform = m_transform * along;
+    DrawRect(color, Vec3(width * 0.5f, width * 0.5f, 0.0f), Size(length + width, width));
+    PopTransform();
+}
+
+void GLGraphics::SetClip(const Rect& clip)
+{
+    float scale = m_fit.scale;
+    m_clip = Rect(clip.left / scale, clip.top / scale, clip.right / scale, clip.bottom / scale);
+    if (m_clip.left > m_clip.right) {
+        m_clip.right = m_clip.left;
+    }
+    if (m_clip.top > m_clip.bottom) {
+        m_clip.bottom = m_clip.top;
+    }
+}
+
+void GLGraphics::SetClipTransformed(const Rect& clip)
+{
+    Vec3 topLeft = m_transform * Vec3(clip.left, clip.top, 0.0f);
+    Vec3 bottomRight = m_transform * Vec3(clip.right, clip.bottom, 0.0f);
+    SetClip(Rect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y));
+}
+
+void GLGraphics::ClearClip()
+{
+    m_clip = NO_CLIP;
+}
+
+Image* GLGraphics::CreateImage(void* pixels, unsigned long /*bytes*/, int width, int height, int pitch)
+{
+    if (pixels == nullptr || width < 1 || height < 1 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE ||
+        pitch < 4 * width) {
+        return nullptr;
+    }
+    int texWidth = GLImage::TextureSize(width);
+    int texHeight = GLImage::TextureSize(height);
+    size_t rowBytes = static_cast<size_t>(texWidth) * 4;
+    std::vector<unsigned char> texels(rowBytes * static_cast<size_t>(texHeight), 0);
+    const unsigned char* source = static_cast<const unsigned char*>(pixels);
+    if (texWidth == width && texHeight == height && pitch == 4 * width) {
+        std::memcpy(texels.data(), source, texels.size());
+    } else {
+        for (int row = 0; row < height; ++row) {
+            std::memcpy(&texels[rowBytes * static_cast<size_t>(row)],
+                        source + static_cast<size_t>(pitch) * static_cast<size_t>(row), 4 * static_cast<size_t>(width));
+        }
+    }
+    GLImage* image = new GLImage(this, std::move(texels), width, height);
+    std::lock_guard<std::mutex> lock(m_imagesLock);
+    m_images.push_back(image);
+    return image;
+}
+
+void GLGraphics::ImageDeleting(GLImage* image)
+{
+    std::lock_guard<std::mutex> lock(m_imagesLock);
+    m_images.remove(image);
+}
+
+Font* GLGraphics::CreateFont(SString fileName, int size)
+{
+    return FindOrCreateFont(fileName, size, false);
+}
+
+Font* GLGraphics::CreateWindowFont(SString fileName, int pixels)
+{
+    return FindOrCreateFont(fileName, pixels, true);
+}
+
+Font* GLGraphics::FindOrCreateFont(const SString& fileName, int size, bool windowFont)
+{
+    SString path = m_resourcePath + fileName;
+    for (GLFont* font : m_fonts) {
+        if (font->HasStats(path, size, windowFont)) {
+            font->Retain();
+            return font;
+        }
+    }
+    GLFont* font = new GLFont(this, path, size, windowFont);
+    if (!windowFont && m_fit.scale != 1.0f) {
+        font->Resize(m_fit.scale);
+    }
+    m_fonts.push_back(font);
+    return font;
+}
+
+void GLGraphics::FontDeleting(Font* font)
+{
+    m_fonts.remove(static_cast<GLFont*>(font));
+}
+
+void GLGraphics::Record(SceneElement& element, const Vec3& anchor)
+{
+    element.transform = m_transform;
+    element.depth = (m_transform * anchor).z;
+    element.clip = m_clip;
+    Store(element);
+}
+
+void GLGraphics::Store(const SceneElement& element)
+{
+    if (m_recordingOverlay) {
+        m_overlay.push_back(element);
+        m_overlay.back().clip = NO_CLIP;
+    } else {
+        m_scene.FindOrCreate(element.depth)->value.push_back(element);
+    }
+}
+
+void GLGraphics::ClearScreen()
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m_scene.Clear();
+    m_overlay.clear();
+}
+
+void GLGraphics::Flip()
+{
+    PushTransform();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_TEXTURE_2D);
+    DrawState state;
+    for (auto it = m_scene.Begin(); it != m_scene.End(); ++it) {
+        for (const SceneElement& element : it->value) {
+            Emit(element, state);
+        }
+    }
+    DrawOverlay(state);
+    if (state.inBatch) {
+        glEnd();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    PopTransform();
+    SDL_GL_SwapBuffers();
+}
+
+void GLGraphics::DrawOverlay(DrawState& state)
+{
+    if (m_overlay.empty()) {
+        return;
+    }
+    if (state.inBatch) {
+        glEnd();
+        state.inBatch = false;
+    }
+    // The whole window in pixels, over everything drawn so far.
+    glDisable(GL_DEPTH_TEST);
+    glViewport(0, 0, m_windowWidth, m_windowHeight);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, m_windowWidth, m_windowHeight, 0.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    for (const SceneElement& element : m_overlay) {
+        Emit(element, state);
+    }
+    if (state.inBatch) {
+        glEnd();
+        state.inBatch = false;
+    }
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glViewport(m_fit.glX, m_fit.glY, m_fit.glWidth, m_fit.glHeight);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GLGraphics::Emit(const SceneElement& element, DrawState& state)
+{
+    bool sameTexture = element.texture == state.texture;
+    bool sameTransform = element.transform == state.transform;
+    bool sameClip = element.clip == state.clip;
+    if (!(state.inBatch && sameTexture && sameTransform && sameClip)) {
+        if (state.inBatch) {
+            glEnd();
+            state.inBatch = false;
+        }
+        if (!sameTexture) {
+            if (state.texture == 0) {
+                glEnable(GL_TEXTURE_2D);
+            }
+            state.texture = element.texture;
+            if (element.texture == 0) {
+                glDisable(GL_TEXTURE_2D);
+            } else {
+                glBindTexture(GL_TEXTURE_2D, element.texture);
+            }
+        }
+        if (!sameTransform) {
+            glLoadMatrixf(element.transform.m);
+            state.transform = element.transform;
+        }
+        if (!sameClip) {
+            state.clip = element.clip;
+            if (element.clip == NO_CLIP) {
+                glDisable(GL_SCISSOR_TEST);
+            } else {
+                // The clip covers its edge pixels, rows counted from the
+                // game area's top; OpenGL counts from the window's bottom.
+                const Rect& clip = element.clip;
+                int areaTop = m_fit.glY + m_fit.glHeight - 1;
+                int left = static_cast<int>(clip.left);
+                int top = static_cast<int>(clip.top);
+                int right = static_cast<int>(clip.right);
+                int bottom = static_cast<int>(clip.bottom);
+                glScissor(m_fit.glX + left, areaTop - bottom, right - left + 1, bottom - top + 1);
+                glEnable(GL_SCISSOR_TEST);
+            }
+        }
+        glBegin(GL_QUADS);
+        state.inBatch = true;
+    }
+    const Rect& quad = element.quad;
+    const Rect& tex = element.texRect;
+    glColor4f(element.color.r, element.color.g, element.color.b, element.color.a);
+    glTexCoord2f(tex.left, tex.top);
+    glVertex2f(quad.left, quad.top);
+    glTexCoord2f(tex.left, tex.bottom);
+    glVertex2f(quad.left, quad.bottom);
+    glTexCoord2f(tex.right, tex.bottom);
+    glVertex2f(quad.right, quad.bottom);
+    glTexCoord2f(tex.right, tex.top);
+    glVertex2f(quad.right, quad.top);
+}

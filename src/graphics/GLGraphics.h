@@ -1,0 +1,118 @@
+#pragma once
+
+// The OpenGL renderer in an SDL window. The 800 by 600 logical screen is
+// fitted at 4:3 into the part of the window below the menu strip; draws are
+// recorded with a copy of the transform, colour and clip into a tree keyed
+// by depth and drawn deepest first by Flip. Owned by the application; it
+// keeps plain pointers to the images and fonts it made (they remove
+// themselves when destroyed). Main thread only, except CreateImage.
+
+#include <list>
+#include <mutex>
+#include <vector>
+
+#include "graphics/Graphics.h"
+#include "graphics/SceneElement.h"
+#include "graphics/ViewportFit.h"
+#include "util/BTree.h"
+#include "util/Mat4.h"
+
+class GLFont;
+class GLImage;
+
+class GLGraphics final : public Graphics {
+public:
+    // Opens the window: the logical size plus the menu strip above it.
+    // SDL's video must be initialised; a window that cannot be opened ends
+    // the program after an alert.
+    GLGraphics(SString resourcePath, int width, int height, int menuStripHeight = 0);
+    ~GLGraphics() override;
+
+    // A size that leaves no game area (a side under one pixel) is ignored.
+    void Reshape(int windowWidth, int windowHeight) override;
+    Size GetWindowClientSize() const override { return m_fit.size; }
+    const Vec3& GetUpperLeftOffset() override { return m_fit.offset; }
+    float GetDisplayScale() override { return m_fit.scale; }
+
+    void PushTransform() override;
+    void PopTransform() override;
+    void Translate(const Vec3& offset) override;
+    void Rotate(float radians) override;
+    void Scale(const Vec3& factors) override;
+    void TransformIdentity() override;
+    const Mat4& GetTransform() const { return m_transform; }
+
+    void DrawImage(Image* image, const Vec3& anchor, FlipType flip, const Color& color) override;
+    void DrawImage(Image* image, const Vec3& anchor, const Size& size, FlipType flip, const Color& color) override;
+    void DrawImageTiled(Image* image, const Vec3& anchor, const Size& size, FlipType flip) override;
+    void DrawPartialImageTiled(Image* image, const Vec3& anchor, const Size& size, const Rect& source,
+                               FlipType flip, const Color& color) override;
+    void DrawPartialImage(Image* image, const Vec3& anchor, const Rect& source, FlipType flip,
+                          const Color& color) override;
+    void DrawPartialImage(Image* image, const Vec3& anchor, const Size& size, const Rect& source, FlipType flip,
+                          const Color& color) override;
+    void DrawSprite(Sprite* sprite, int frame, const Vec3& anchor, FlipType flip, const Color& color) override;
+    void DrawSprite(Sprite* sprite, int frame, const Vec3& anchor, const Size& size, FlipType flip,
+                    const Color& color) override;
+    void DrawString(SString text, Font* font, const Color& color, const Vec3& anchor) override;
+    void DrawStringCentered(SString text, Font* font, const Color& color, const Vec3& anchor) override;
+    // One line of text, its quad rounded to whole units.
+    void DrawStringRaw(SString text, GLFont* font, const Color& color, const Vec3& anchor);
+    void DrawRect(const Color& color, const Vec3& anchor, const Size& size) override;
+    void DrawVector(const Vec3& vector, const Vec3& anchor, const Color& color, float width) override;
+
+    void SetClip(const Rect& clip) override;
+    void SetClipTransformed(const Rect& clip) override;
+    void ClearClip() override;
+    // In viewport pixels; all four -1 for none.
+    const Rect& GetClip() const { return m_clip; }
+
+    Image* CreateImage(void* pixels, unsigned long bytes, int width, int height, int pitch) override;
+    Font* CreateFont(SString fileName, int size) override;
+    Font* CreateWindowFont(SString fileName, int pixels) override;
+
+    void ClearScreen() override;
+    void Flip() override;
+
+    int GetDisplayWidth() override { return m_displayWidth; }
+    int GetDisplayHeight() override { return m_displayHeight; }
+
+    // Re-fits the game area at once when the strip changes.
+    void SetMenuStripHeight(int pixels) override;
+    int GetMenuStripHeight() override { return m_menuStripHeight; }
+    Size GetWindowSize() override;
+    void BeginWindowOverlay() override { m_recordingOverlay = true; }
+    void EndWindowOverlay() override { m_recordingOverlay = false; }
+
+    // Called by the destructors of the fonts and images this renderer made.
+    void FontDeleting(Font* font);
+    void ImageDeleting(GLImage* image);
+
+private:
+    struct DrawState;
+
+    void ReadTransform();
+    // Fills in the depth, transform and clip of a quad and records it.
+    void Record(SceneElement& element, const Vec3& anchor);
+    void Store(const SceneElement& element);
+    void Emit(const SceneElement& element, DrawState& state);
+    void DrawOverlay(DrawState& state);
+    Font* FindOrCreateFont(const SString& fileName, int size, bool windowFont);
+
+    int m_displayWidth;
+    int m_displayHeight;
+    int m_windowWidth = 0;
+    int m_windowHeight = 0;
+    int m_menuStripHeight;
+    ViewportFit m_fit;
+    Mat4 m_transform;
+    Rect m_clip;
+    SString m_resourcePath;
+    std::list<GLFont*> m_fonts;
+    // The loading thread adds images while the main thread walks the list.
+    std::mutex m_imagesLock;
+    std::list<GLImage*> m_images;
+    BTree<float, std::list<SceneElement>> m_scene;
+    std::vector<SceneElement> m_overlay;
+    bool m_recordingOverlay = false;
+};
