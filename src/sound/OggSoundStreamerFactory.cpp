@@ -1,0 +1,8 @@
+#include "sound/OggSoundStreamerFactory.h"
+
+#include "sound/OggSoundStreamer.h"
+
+SoundStreamer* OggSoundStreamerFactory::CreateStreamer()
+{
+    return new OggSoundStreamer();
+}
