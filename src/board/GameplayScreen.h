@@ -9,6 +9,8 @@
 #include "util/RefPtr.h"
 #include "util/Vec3.h"
 
+class Color;
+class Graphics;
 class ParticleEffect;
 class Random;
 
@@ -16,9 +18,20 @@ class Random;
 enum BoardSound {
     SOUND_CANNON_PREFIRE = 285,
     SOUND_CANNON_FIRE = 286,
+    SOUND_TRANSPORT = 287,
+    SOUND_GLORP_STICK = 288,
     SOUND_GLORP_BOUNCE = 289,
     SOUND_DRILL_PRESS = 290,
     SOUND_GONG = 291,
+    SOUND_FIREWORKS_1 = 293,
+    SOUND_FIREWORKS_2 = 294,
+    SOUND_STONE_RUMBLE = 295,
+    SOUND_STONE_EXPLODE = 296,
+    SOUND_ROWBUILDER = 297,
+    SOUND_FANFARE_FULL = 298,
+    SOUND_FANFARE_A = 299,
+    SOUND_FANFARE_B = 300,
+    SOUND_FANFARE_BONUS = 301,
     SOUND_WE_DIED = 302,
 };
 
@@ -48,4 +61,20 @@ public:
     // The puff where a piece clears, at a board position; null when the
     // screen shows none. Its looks draw from `random`.
     virtual RefPtr<ParticleEffect> CreateClearPuff(const Vec3& position, Random* random) = 0;
+
+    // The skull animation of a lost game has ended: the rule set ends the game.
+    virtual void GameOver() = 0;
+    // The end-of-level bonus tally has ended: the rule set decides what follows.
+    virtual void BonusTallied() = 0;
+    virtual bool HasThemeSound(int sound) const = 0;
+    // Where a stone shatters: rock fragments (5 over 50 ms) and smoke (8 over
+    // 100 ms), at a board position; null when the screen shows none.
+    virtual RefPtr<ParticleEffect> CreateRockBurst(const Vec3& position, Random* random) = 0;
+    virtual RefPtr<ParticleEffect> CreateRockSmoke(const Vec3& position, Random* random) = 0;
+    // A firework over a cleared board: 60 sparks in `color` over 200 ms,
+    // flying up to 300 units out.
+    virtual RefPtr<ParticleEffect> CreateFirework(const Vec3& position, const Color& color, Random* random) = 0;
+    // The bonus panel centred on the display, with the numbers of the lines
+    // tallied so far; -1 is a line not yet tallied.
+    virtual void DrawBonusTally(Graphics* graphics, int completionBonus, int piecesUsed, int useBonus) = 0;
 };

@@ -4,12 +4,14 @@
 // it; settings are whatever the test sets (0 otherwise).
 
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "board/GameplayScreen.h"
 #include "board/ParticleEffect.h"
 #include "records/GameType.h"
+#include "util/Color.h"
 
 class FakeParticleEffect : public ParticleEffect {
 public:
@@ -44,6 +46,29 @@ public:
         return puff;
     }
 
+    void GameOver() override { ++gameOvers; }
+    void BonusTallied() override { ++bonusTallied; }
+    bool HasThemeSound(int sound) const override { return missingSounds.count(sound) == 0; }
+    RefPtr<ParticleEffect> CreateRockBurst(const Vec3& position, Random*) override
+    {
+        rockBursts.push_back(position);
+        return MakeRef<FakeParticleEffect>();
+    }
+    RefPtr<ParticleEffect> CreateRockSmoke(const Vec3& position, Random*) override
+    {
+        rockSmokes.push_back(position);
+        return MakeRef<FakeParticleEffect>();
+    }
+    RefPtr<ParticleEffect> CreateFirework(const Vec3& position, const Color& color, Random*) override
+    {
+        fireworks.emplace_back(position, color);
+        return MakeRef<FakeParticleEffect>();
+    }
+    void DrawBonusTally(Graphics*, int completionBonus, int piecesUsed, int useBonus) override
+    {
+        tallyDrawn = {completionBonus, piecesUsed, useBonus};
+    }
+
     int CountSounds(int sound) const
     {
         int count = 0;
@@ -64,4 +89,11 @@ public:
     std::vector<std::pair<int, Vec3>> sounds;
     std::vector<Vec3> puffPositions;
     std::vector<RefPtr<FakeParticleEffect>> puffs;
+    int gameOvers = 0;
+    int bonusTallied = 0;
+    std::set<int> missingSounds;
+    std::vector<Vec3> rockBursts;
+    std::vector<Vec3> rockSmokes;
+    std::vector<std::pair<Vec3, Color>> fireworks;
+    std::vector<int> tallyDrawn;  // the three lines at the last draw
 };
