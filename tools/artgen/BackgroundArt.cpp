@@ -164,14 +164,14 @@ void MarbleTile(cairo_t* cr, int w, int h) {
         int tx = int(x / 128), ty = int(y / 128);
         bool alt = (tx + ty) % 2;
         double m = Marble(x + tx * 37, y + ty * 53, alt ? 3 : 4);
-        Rgb c = alt ? Mix(Hex(0x5A6478), Hex(0x9AA2B4), std::pow(m, 3))
-                    : Mix(Hex(0x3A3448), Hex(0x7A708C), std::pow(m, 3));
+        Rgb c = alt ? Mix(Hex(0x5A6478), Hex(0x848CA0), std::pow(m, 3))
+                    : Mix(Hex(0x3E3850), Hex(0x665C78), std::pow(m, 3));
         double gx = std::fabs(Fract(x / 128 + 0.5) - 0.5) * 128, gy = std::fabs(Fract(y / 128 + 0.5) - 0.5) * 128;
         double grout = std::min(gx, gy);
-        if (grout > 61)
+        if (grout < 2.5)
             c = Hex(0x22202A);
-        else if (grout > 58)
-            c = Lighter(c, 0.2);
+        else if (grout < 5)
+            c = Lighter(c, 0.15);
         return Vignette(c, x, y, w, h, 0.2);
     });
 }

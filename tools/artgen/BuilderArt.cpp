@@ -258,7 +258,7 @@ void DrawEyebrows(cairo_t* cr, int variant, int e) {
     }
     BrowPair(cr, e, [v](cairo_t* c, double cx, double cy, double tilt, bool left) {
         double dir = left ? 1 : -1;  // toward the middle
-        double ox = cx - dir * 7, ix = cx + dir * 7;
+        double ox = cx - dir * 6.5, ix = cx + dir * 5.5;
         auto line = [&](double width, double arch) {
             cairo_move_to(c, ox, cy + 1);
             cairo_curve_to(c, ox + dir * 3, cy - arch, ix - dir * 3, cy - arch - tilt, ix, cy - tilt);

@@ -28,7 +28,7 @@ void TriangleShape(cairo_t* cr) {
 void StarShape(cairo_t* cr) {
     PolarShape(cr, 32, 34.5, [](double a) {
         double t = 0.5 + 0.5 * std::cos(5 * (a + M_PI / 2));
-        return 20.0 + 11.5 * std::pow(t, 1.7);
+        return 19.5 + 10.3 * std::pow(t, 1.7);
     });
 }
 
@@ -42,9 +42,9 @@ void HexagonShape(cairo_t* cr) {
 }
 
 void FlowerShape(cairo_t* cr) {
-    PolarShape(cr, 32, 33, [](double a) {
+    PolarShape(cr, 32, 32.5, [](double a) {
         double t = std::fabs(std::cos(3 * (a + M_PI / 2)));
-        return 23.5 + 6.0 * std::pow(t, 0.7);
+        return 23.0 + 6.0 * std::pow(t, 0.7);
     });
 }
 
@@ -92,26 +92,31 @@ void OpenEye(cairo_t* cr, double cx, double cy, double rx, double ry, double pup
     Fill(cr, {1, 1, 1});
 }
 
-// A worried eye: open, with its upper part covered by a lid that droops
-// toward the outside.
+// A worried eye: open, with a lid over its upper part that droops toward
+// the outside, everything kept inside the eye's outline.
 void LiddedEye(cairo_t* cr, double cx, double cy, double rx, double ry, double pupil, bool left,
                Rgb lid) {
-    OpenEye(cr, cx, cy + 1, rx, ry * 0.85, pupil * 0.9);
-    cairo_save(cr);
-    Ellipse(cr, cx, cy + 1, rx + 0.9, ry * 0.85 + 0.9);
-    cairo_clip(cr);
+    OpenEye(cr, cx, cy + 1, rx, ry * 0.9, pupil * 0.85);
     double inner = left ? 1 : -1;
-    cairo_move_to(cr, cx - rx - 2, cy - ry - 2);
-    cairo_line_to(cr, cx + rx + 2, cy - ry - 2);
-    cairo_line_to(cr, cx + rx + 2, cy - ry * (inner > 0 ? 0.55 : 0.05));
-    cairo_line_to(cr, cx - rx - 2, cy - ry * (inner > 0 ? 0.05 : 0.55));
+    double yInner = cy - ry * 0.55, yOuter = cy - ry * 0.05;
+    double xl = cx - rx - 1, xr = cx + rx + 1;
+    double yl = inner > 0 ? yOuter : yInner, yr = inner > 0 ? yInner : yOuter;
+    cairo_save(cr);
+    Ellipse(cr, cx, cy + 1, rx, ry * 0.9);
+    cairo_clip(cr);
+    cairo_move_to(cr, xl, cy - ry - 2);
+    cairo_line_to(cr, xr, cy - ry - 2);
+    cairo_line_to(cr, xr, yr);
+    cairo_line_to(cr, xl, yl);
     cairo_close_path(cr);
     SetColor(cr, lid);
-    cairo_fill_preserve(cr);
+    cairo_fill(cr);
+    cairo_move_to(cr, xl, yl);
+    cairo_line_to(cr, xr, yr);
+    Stroke(cr, kInk, 2.2);
     cairo_restore(cr);
-    cairo_move_to(cr, cx - rx, cy - ry * (inner > 0 ? 0.05 : 0.55));
-    cairo_line_to(cr, cx + rx, cy - ry * (inner > 0 ? 0.55 : 0.05));
-    Stroke(cr, kInk, 1.8);
+    Ellipse(cr, cx, cy + 1, rx, ry * 0.9);
+    Stroke(cr, kInk, 1.6);
 }
 
 // Closed, delighted eye: an upward arc.
@@ -482,16 +487,18 @@ void FaceDiamond(cairo_t* cr, int e, Rgb body) {  // kind 7: dot eyes, antenna d
 }
 
 void Antenna(cairo_t* cr, Rgb body) {
-    cairo_move_to(cr, 32, 11);
-    cairo_curve_to(cr, 32, 7, 34, 5, 36, 4);
+    cairo_move_to(cr, 32, 12);
+    cairo_curve_to(cr, 32, 8.5, 33.5, 7, 35.5, 6.5);
     Stroke(cr, Hex(0x20303A), 2.0);
-    cairo_arc(cr, 37, 4, 2.8, 0, 2 * M_PI);
+    cairo_arc(cr, 36.5, 5.8, 2.6, 0, 2 * M_PI);
     SetColor(cr, Lighter(body, 0.35));
     cairo_fill_preserve(cr);
     Stroke(cr, kInk, 1.2);
 }
 
 void Leaf(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, 2);
     cairo_move_to(cr, 32, 9);
     cairo_curve_to(cr, 32, 6, 33, 4, 34, 3.5);
     Stroke(cr, Hex(0x2E5A1C), 1.8);
@@ -502,6 +509,7 @@ void Leaf(cairo_t* cr) {
     SetColor(cr, Hex(0x7DDC4A));
     cairo_fill_preserve(cr);
     Stroke(cr, Hex(0x1E3A12), 1.3);
+    cairo_restore(cr);
 }
 
 void DrawNormal(cairo_t* cr, int kind, int e, bool glossy) {
@@ -546,7 +554,7 @@ void DrawNormal(cairo_t* cr, int kind, int e, bool glossy) {
 
 void DrawSkull(cairo_t* cr, int e) {
     const Rgb bone = Hex(0xE9E4D8), socket = Hex(0x2A2230);
-    double jawDrop = e == Surprised ? 4.5 : 0;
+    double jawDrop = e == Surprised ? 3.5 : 0;
     auto cranium = [](cairo_t* c) {
         cairo_move_to(c, 14, 44);
         cairo_curve_to(c, 4, 36, 5, 6, 32, 5);
@@ -555,7 +563,7 @@ void DrawSkull(cairo_t* cr, int e) {
         cairo_line_to(c, 17, 49);
         cairo_close_path(c);
     };
-    auto jaw = [jawDrop](cairo_t* c) { RoundedRect(c, 18.5, 44 + jawDrop, 27, 14.5, 5); };
+    auto jaw = [jawDrop](cairo_t* c) { RoundedRect(c, 18.5, 44 + jawDrop, 27, 13.5, 5); };
     // Jaw first so the cranium overlaps it.
     cairo_new_path(cr);
     jaw(cr);
@@ -746,19 +754,19 @@ void DrawWildcard(cairo_t* cr, int e) {
         cairo_move_to(cr, cx, cy);
         cairo_arc(cr, cx, cy, r + 2, a0, a1);
         cairo_close_path(cr);
-        Fill(cr, Lighter(KindColor(i % 7 + 1), 0.15));
+        Fill(cr, Lighter(KindColor(i % 7 + 1), 0.3));
     }
     // White glow toward the middle so the face reads.
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy + 4, 0, cx, cy, r);
-    AddStop(g, 0, {1, 1, 1}, 0.92);
-    AddStop(g, 0.45, {1, 1, 1}, 0.55);
-    AddStop(g, 1, {1, 1, 1}, 0.0);
+    AddStop(g, 0, {1, 1, 1}, 0.95);
+    AddStop(g, 0.55, {1, 1, 1}, 0.6);
+    AddStop(g, 1, {1, 1, 1}, 0.05);
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);
     cairo_pattern_t* shade = cairo_pattern_create_radial(cx - 8, cy - 10, r * 0.6, cx, cy, r + 1);
     AddStop(shade, 0, {0, 0, 0}, 0);
-    AddStop(shade, 1, {0, 0, 0}, 0.3);
+    AddStop(shade, 1, {0, 0, 0}, 0.18);
     cairo_set_source(cr, shade);
     cairo_paint(cr);
     cairo_pattern_destroy(shade);
@@ -794,9 +802,10 @@ void DrawWildcard(cairo_t* cr, int e) {
 }
 
 void Chevron(cairo_t* cr, double cx, double cy, double dir) {
-    cairo_move_to(cr, cx + dir * 3, cy - 4.5);
-    cairo_line_to(cr, cx - dir * 3, cy);
-    cairo_line_to(cr, cx + dir * 3, cy + 4.5);
+    // Points outward: dir -1 to the left, +1 to the right.
+    cairo_move_to(cr, cx - dir * 3, cy - 4.5);
+    cairo_line_to(cr, cx + dir * 3.5, cy);
+    cairo_line_to(cr, cx - dir * 3, cy + 4.5);
     cairo_close_path(cr);
     SetColor(cr, Hex(0xFFE066));
     cairo_fill_preserve(cr);
@@ -866,10 +875,10 @@ void SpiderLeg(cairo_t* cr, double hx, double hy, double kx, double ky, double f
 void DrawSpider(cairo_t* cr) {
     // Four legs each side, mirrored; the head (antenna, eyes) points up.
     const double legs[4][6] = {
-        {24, 24, 12, 12, 8, 3},
-        {23, 30, 8, 24, 3, 18},
-        {23, 37, 8, 42, 3, 50},
-        {25, 43, 13, 54, 9, 61},
+        {24, 24, 12, 13, 9, 5},
+        {23, 30, 9, 24, 5, 18},
+        {23, 37, 9, 42, 5, 50},
+        {25, 43, 13, 53, 10, 59},
     };
     for (const auto& l : legs) {
         SpiderLeg(cr, l[0], l[1], l[2], l[3], l[4], l[5]);
