@@ -442,8 +442,10 @@ void FaceFlower(cairo_t* cr, int e, Rgb body) {  // kind 6: long lashes, small r
     }
     Cheeks(cr, 18, 46, 39, 0.35);
     switch (e) {
-    case Content:
-        Ellipse(cr, 32, 43, 3.2, 2.8);
+    case Content:  // a small rounded smile
+        cairo_move_to(cr, 28.5, 41.5);
+        cairo_curve_to(cr, 29, 46.5, 35, 46.5, 35.5, 41.5);
+        cairo_close_path(cr);
         SetColor(cr, Hex(0xB02A5A));
         cairo_fill_preserve(cr);
         Stroke(cr, kInk, 1.5);
@@ -754,13 +756,13 @@ void DrawWildcard(cairo_t* cr, int e) {
         cairo_move_to(cr, cx, cy);
         cairo_arc(cr, cx, cy, r + 2, a0, a1);
         cairo_close_path(cr);
-        Fill(cr, Lighter(KindColor(i % 7 + 1), 0.3));
+        Fill(cr, Lighter(KindColor(i % 7 + 1), 0.12));
     }
     // White glow toward the middle so the face reads.
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy + 4, 0, cx, cy, r);
     AddStop(g, 0, {1, 1, 1}, 0.95);
-    AddStop(g, 0.55, {1, 1, 1}, 0.6);
-    AddStop(g, 1, {1, 1, 1}, 0.05);
+    AddStop(g, 0.4, {1, 1, 1}, 0.5);
+    AddStop(g, 0.85, {1, 1, 1}, 0.0);
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);
