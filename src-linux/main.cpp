@@ -1,5 +1,8 @@
 // The program's entry: SDL 1.2 on X11 has no entry code of its own.
-int main(int, char**)
+
+#include "app/GameMain.h"
+
+int main(int argc, char** argv)
 {
-    return 0;
+    return GameMain(argc, argv);
 }

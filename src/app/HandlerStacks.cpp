@@ -5,6 +5,7 @@
 #include "app/DrawHandler.h"
 #include "app/InputHandler.h"
 #include "app/UpdateHandler.h"
+#include "graphics/Graphics.h"
 #include "util/Verify.h"
 
 namespace {
@@ -147,4 +148,22 @@ void HandlerStacks::DispatchUpdates(Application* application, unsigned int now)
             entry.handler->OnUpdate(application, now - entry.added);
         }
     }
+}
+
+void HandlerStacks::DispatchRepaint(Application* application, Graphics* graphics)
+{
+    // Walked on a copy: a handler that takes itself off the stack while
+    // drawing must not break the walk.
+    std::vector<RefPtr<DrawHandler>> walk(m_draw.begin(), m_draw.end());
+    float count = static_cast<float>(walk.size());
+    graphics->PushTransform();
+    for (size_t i = 0; i < walk.size(); ++i) {
+        graphics->TransformIdentity();
+        graphics->Translate(Vec3(0, 0, -static_cast<float>(i) / count));
+        graphics->Scale(Vec3(1, 1, 1 / count));
+        if (walk[i]->OnDraw(application, graphics)) {
+            break;
+        }
+    }
+    graphics->PopTransform();
 }

@@ -54,6 +54,10 @@ public:
     // Active handlers of a copy of the list, oldest first, with now minus
     // their registration time; handlers added meanwhile wait a frame.
     void DispatchUpdates(Application* application, unsigned int now);
+    // Draws newest first: handler i of n with its depths scaled by 1/n and
+    // moved back by i/n, so newer handlers cover older ones although they
+    // draw first. A handler returning true hides every older one.
+    void DispatchRepaint(Application* application, Graphics* graphics);
 
     const std::list<RefPtr<DrawHandler>>& GetDrawHandlers() const { return m_draw; }
     const std::list<RefPtr<InputHandler>>& GetInputHandlers() const { return m_input; }

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/DrawHandler.h"
 #include "app/FakeApplication.h"
 #include "app/InputHandler.h"
 #include "app/InputNullifier.h"
+#include "app/RecordingGraphics.h"
 #include "app/UpdateHandler.h"
 
 namespace {
@@ -84,6 +86,30 @@ private:
 
     Log* m_log;
     std::string m_name;
+};
+
+// Logs "draw <name>" into the graphics' own log, so the order of draws and
+// transforms shows in one list.
+class LoggingDraw final : public DrawHandler {
+public:
+    LoggingDraw(std::string name, bool hideOlder = false) : m_name(std::move(name)), m_hideOlder(hideOlder) {}
+
+    std::function<void()> during;
+
+    bool OnDraw(Application*, Graphics* graphics) override
+    {
+        static_cast<RecordingGraphics*>(graphics)->calls.push_back("draw " + m_name);
+        if (during) {
+            during();
+        }
+        return m_hideOlder;
+    }
+
+private:
+    ~LoggingDraw() override = default;
+
+    std::string m_name;
+    bool m_hideOlder;
 };
 
 bool Dispatch(HandlerStacks& stacks, Application* application, EventKind kind)
@@ -330,6 +356,53 @@ TEST_F(HandlerStacksTest, UpdateHandlerRemovingItselfStaysAliveThroughItsCall)
     m_app.RunUpdates();
     m_app.RunUpdates();
     EXPECT_EQ(m_log, Log({"u@0"}));
+}
+
+TEST_F(HandlerStacksTest, DrawingGivesEachHandlerItsDepthBandNewestFirst)
+{
+    RecordingGraphics graphics;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        m_app.PushDrawHandler(MakeRef<LoggingDraw>(name).Get());
+    }
+    m_app.GetStacks().DispatchRepaint(&m_app, &graphics);
+    EXPECT_EQ(graphics.calls, Log({"PushTransform",
+                                   "TransformIdentity", "Translate 0 0 -0", "Scale 1 1 0.25", "draw d",
+                                   "TransformIdentity", "Translate 0 0 -0.25", "Scale 1 1 0.25", "draw c",
+                                   "TransformIdentity", "Translate 0 0 -0.5", "Scale 1 1 0.25", "draw b",
+                                   "TransformIdentity", "Translate 0 0 -0.75", "Scale 1 1 0.25", "draw a",
+                                   "PopTransform"}));
+}
+
+TEST_F(HandlerStacksTest, HandlerReportingTrueHidesEveryOlderOne)
+{
+    RecordingGraphics graphics;
+    m_app.PushDrawHandler(MakeRef<LoggingDraw>("oldest").Get());
+    m_app.PushDrawHandler(MakeRef<LoggingDraw>("screen", true).Get());
+    m_app.PushDrawHandler(MakeRef<LoggingDraw>("dialog").Get());
+    m_app.GetStacks().DispatchRepaint(&m_app, &graphics);
+    EXPECT_EQ(graphics.CallsStartingWith("draw "), Log({"draw dialog", "draw screen"}));
+    EXPECT_EQ(graphics.calls.back(), "PopTransform");
+}
+
+TEST_F(HandlerStacksTest, EmptyDrawStackOnlyBracketsTheTransform)
+{
+    RecordingGraphics graphics;
+    m_app.GetStacks().DispatchRepaint(&m_app, &graphics);
+    EXPECT_EQ(graphics.calls, Log({"PushTransform", "PopTransform"}));
+}
+
+TEST_F(HandlerStacksTest, DrawHandlerRemovingItselfWhileDrawingIsSafe)
+{
+    RecordingGraphics graphics;
+    m_app.PushDrawHandler(MakeRef<LoggingDraw>("below").Get());
+    RefPtr<LoggingDraw> top = MakeRef<LoggingDraw>("top");
+    m_app.PushDrawHandler(top.Get());
+    LoggingDraw* raw = top.Get();
+    top = nullptr;
+    raw->during = [&] { m_app.RemoveDrawHandler(raw); };
+    m_app.GetStacks().DispatchRepaint(&m_app, &graphics);
+    EXPECT_EQ(graphics.CallsStartingWith("draw "), Log({"draw top", "draw below"}));
+    EXPECT_EQ(m_app.GetStacks().GetDrawHandlers().size(), 1u);
 }
 
 }  // namespace

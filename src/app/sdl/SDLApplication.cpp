@@ -1,0 +1,533 @@
+#include "app/sdl/SDLApplication.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include "app/AppMenuBar.h"
+#include "app/AppMenuItem.h"
+#include "app/AppSubMenu.h"
+#include "app/FileSelectHandler.h"
+#include "app/QuitMenuHandler.h"
+#include "app/sdl/DialogOverlayHandler.h"
+#include "graphics/GLGraphics.h"
+#include "util/Platform.h"
+#include "util/Verify.h"
+
+const char* const SDLApplication::FPS_WARN_TITLE = "Performance Warning";
+const char* const SDLApplication::FPS_WARN_TEXT =
+    "Your computer is having some trouble running Glorp Brixel at full speed.\n\n"
+    "Please make sure that the drivers of your graphics card are up to date. "
+    "If the problem continues, please contact the Glorp Brixel team through the game's web site.";
+
+namespace {
+
+// The smallest window the game area is fitted into; smaller sizes from the
+// window system would leave no area to draw or map the mouse into.
+const int MIN_WINDOW_WIDTH = 160;
+const int MIN_GAME_HEIGHT = 120;
+
+}  // namespace
+
+SString GetAppPath(SString argv0)
+{
+    int slash = -1;
+    for (int i = 0; i < static_cast<int>(argv0.GetLength()); ++i) {
+        if (argv0.GetText()[i] == '/') {
+            slash = i;
+        }
+    }
+    if (slash >= 0) {
+        return argv0.Substring(0, slash + 1) + "../Resources/";
+    }
+    char path[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (length <= 0) {
+        return SString::blank;
+    }
+    SString executable(path, static_cast<unsigned>(length));
+    return executable.GetText()[0] == '/' ? GetAppPath(executable) : SString::blank;
+}
+
+MouseButton MouseSdlToApp(unsigned char sdlButton)
+{
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+        return MOUSE_LEFT;
+    case SDL_BUTTON_MIDDLE:
+        return MOUSE_MIDDLE;
+    case SDL_BUTTON_RIGHT:
+        return MOUSE_RIGHT;
+    case SDL_BUTTON_WHEELUP:
+        return MOUSE_WHEEL_UP;
+    case SDL_BUTTON_WHEELDOWN:
+        return MOUSE_WHEEL_DOWN;
+    default:
+        return MOUSE_NONE;
+    }
+}
+
+bool TrySystemKeystroke(Application* application, KeyCode key, char, KeyModifier modifiers)
+{
+    if ((modifiers & KEYMOD_META) != 0 && (key == KEY_Q || key == KEY_W)) {
+        application->Stop();
+        return true;
+    }
+    return false;
+}
+
+SDLApplication::SDLApplication(int argc, char** argv, SString title, int width, int height)
+    : m_initialSize(static_cast<float>(width), static_cast<float>(height))
+{
+    if (argc > 0) {
+        m_resourceFolder = GetAppPath(argv[0]);
+    }
+    // Without a parachute a crash reaches the debugger or the sanitizers.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) != 0) {
+        SystemErrorMessage("Glorp Brixel", SString("The game could not start its video system (") +
+                                               SDL_GetError() + ").");
+        std::exit(1);
+    }
+    std::atexit(SDL_Quit);
+    // Sound plays through OpenAL: a machine without SDL audio still plays.
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    SDL_EnableUNICODE(1);
+
+    // The asset loader is created here once it exists (it opens and checks
+    // the package and starts the loading thread).
+
+    SetWindowTitle(title);
+
+    RefPtr<AppMenuBar> bar;
+    bar.Own(CreateMenuBar());
+    RefPtr<AppSubMenu> file;
+    file.Own(bar->CreateSubMenu());
+    RefPtr<AppMenuItem> exit;
+    exit.Own(bar->CreateMenuItem());
+    file->SetText("File");
+    exit->SetText("Exit");
+    file->AddMenuItem(exit.Get());
+    bar->AddSubMenu(file.Get());
+    exit->SetMenuHandler(MakeRef<QuitMenuHandler>().Get());
+    SetMenuBar(bar.Get());
+
+    m_graphics = new GLGraphics(m_resourceFolder, width, height, GetMenuBarHeight());
+
+    // The sound player is created here once it exists.
+
+    SetWindowIcon();
+
+    // Here, once they exist: the decoders registered by extension, the
+    // theme "default" with its always-loaded group, and the settings store.
+}
+
+SDLApplication::~SDLApplication()
+{
+    m_stacks.Clear();
+    if (m_capture.IsCaptured()) {
+        CaptureMouse(false);
+    }
+    m_menuBar = nullptr;
+    ::SetMenuBar(nullptr);
+    delete m_graphics;
+}
+
+void SDLApplication::Run()
+{
+    m_running = 1;
+    while (m_running != 0) {
+        unsigned int start = GetCurrentTime();
+        DispatchSystemEvents();
+        CheckFileDialog();
+        m_stacks.DispatchUpdates(this, GetCurrentTime());
+        if (m_repaint != 0) {
+            m_graphics->ClearScreen();
+            m_stacks.DispatchRepaint(this, m_graphics);
+            DrawMenuBar(m_graphics);
+            m_graphics->Flip();
+            // A repaint asked for while drawing is dropped.
+            m_repaint = 0;
+        }
+        unsigned int frameTime = GetCurrentTime() - start;
+        if (m_frameTimes.IsLogging()) {
+            LogFrameTime(frameTime);
+        }
+        if (frameTime < m_minimumFrameTime) {
+            SDL_Delay(m_minimumFrameTime - frameTime);
+        }
+    }
+}
+
+void SDLApplication::Stop()
+{
+    m_running = 0;
+}
+
+void SDLApplication::DispatchSystemEvents()
+{
+    SDL_Event event;
+    m_inEventPoll = 1;
+    while (SDL_PollEvent(&event) != 0) {
+        m_inEventPoll = 0;
+        HandleEvent(event);
+        m_inEventPoll = 1;
+    }
+    m_inEventPoll = 0;
+    if (m_pendingResize != 0) {
+        m_pendingResize = 0;
+        Reshape(static_cast<int>(m_pendingSize.width), static_cast<int>(m_pendingSize.height));
+        Repaint();
+    }
+}
+
+bool SDLApplication::OfferToMenuBar(const SDL_Event& event)
+{
+    m_inEventPoll = 1;
+    bool used = MenuBarEvent(this, event, m_capture.IsCaptured());
+    m_inEventPoll = 0;
+    return used;
+}
+
+void SDLApplication::HandleEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_KEYDOWN:
+        DispatchKeyPressed(event);
+        break;
+    case SDL_KEYUP:
+        if (event.key.keysym.sym == SDLK_LSUPER || event.key.keysym.sym == SDLK_RSUPER) {
+            m_superKeysHeld &= ~(event.key.keysym.sym == SDLK_LSUPER ? 1 : 2);
+        }
+        if (!OfferToMenuBar(event)) {
+            m_stacks.DispatchKeyReleased(this, event.key.keysym.sym,
+                                         static_cast<char>(event.key.keysym.unicode & 0xFF), event.key.keysym.mod);
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (!OfferToMenuBar(event)) {
+            m_stacks.DispatchMousePressed(this, MouseSdlToApp(event.button.button), SDL_GetModState());
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (!OfferToMenuBar(event)) {
+            m_stacks.DispatchMouseReleased(this, MouseSdlToApp(event.button.button), SDL_GetModState());
+        }
+        break;
+    case SDL_MOUSEMOTION: {
+        int centreX = 0;
+        int centreY = 0;
+        GetCapturePoint(&centreX, &centreY);
+        bool captured = m_capture.IsCaptured();
+        // While captured, motion onto the centre is the echo of our own warp.
+        if (captured && event.motion.x == centreX && event.motion.y == centreY) {
+            break;
+        }
+        if (!OfferToMenuBar(event)) {
+            DispatchMouseMoved(event.motion.x, event.motion.y, event.motion.xrel, event.motion.yrel);
+        }
+        if (captured) {
+            WarpToCapturePoint();
+        }
+        break;
+    }
+    case SDL_ACTIVEEVENT:
+        if ((event.active.state & SDL_APPINPUTFOCUS) == 0) {
+            break;
+        }
+        if (event.active.gain == 0) {
+            // Its release goes to another window.
+            m_superKeysHeld = 0;
+        }
+        if (m_capture.IsCaptured()) {
+            if (event.active.gain != 0) {
+                HideMouseCursor();
+                WarpToCapturePoint();
+            } else {
+                ShowMouseCursor();
+            }
+            DispatchInputFocus(event.active.gain != 0);
+        }
+        break;
+    case SDL_QUIT:
+        Stop();
+        break;
+    case SDL_VIDEORESIZE:
+        Reshape(event.resize.w, event.resize.h);
+        Repaint();
+        break;
+    case SDL_VIDEOEXPOSE:
+        Repaint();
+        break;
+    case SDL_SYSWMEVENT:
+        SystemWindowEvent(this, event.syswm.msg);
+        break;
+    default:
+        break;
+    }
+}
+
+void SDLApplication::DispatchKeyPressed(const SDL_Event& event)
+{
+    KeyCode key = event.key.keysym.sym;
+    KeyModifier modifiers = event.key.keysym.mod;
+    char character = static_cast<char>(event.key.keysym.unicode & 0xFF);
+    if (key == SDLK_LSUPER || key == SDLK_RSUPER) {
+        m_superKeysHeld |= key == SDLK_LSUPER ? 1 : 2;
+    }
+    KeyModifier systemModifiers = modifiers | (m_superKeysHeld != 0 ? KEYMOD_META : 0);
+    if (TrySystemKeystroke(this, key, character, systemModifiers)) {
+        return;
+    }
+    if (OfferToMenuBar(event)) {
+        return;
+    }
+    m_stacks.DispatchKeyPressed(this, key, character, modifiers);
+}
+
+void SDLApplication::DispatchMouseMoved(int x, int y, int dx, int dy)
+{
+    Vec3 logical = m_graphics->WindowToLogical(x, y);
+    m_stacks.DispatchMouseMoved(this, static_cast<int>(logical.x), static_cast<int>(logical.y), dx, dy);
+}
+
+void SDLApplication::DispatchInputFocus(bool gained)
+{
+    m_stacks.DispatchInputFocus(this, gained);
+}
+
+void SDLApplication::LogFrameTime(unsigned int frameTime)
+{
+    if (m_frameTimes.Log(frameTime)) {
+        // A captured pointer is freed for the alert and held again after it.
+        CaptureMouse(false);
+        SystemErrorMessage(FPS_WARN_TITLE, FPS_WARN_TEXT);
+        CaptureMouse(true);
+    }
+}
+
+void SDLApplication::GetCapturePoint(int* x, int* y) const
+{
+    const SDL_Surface* window = SDL_GetVideoSurface();
+    *x = window != nullptr ? window->w / 2 : 0;
+    *y = window != nullptr ? window->h / 2 : 0;
+}
+
+void SDLApplication::WarpToCapturePoint()
+{
+    int x = 0;
+    int y = 0;
+    GetCapturePoint(&x, &y);
+    SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+}
+
+void SDLApplication::Reshape(int windowWidth, int windowHeight)
+{
+    int minimumHeight = MIN_GAME_HEIGHT + GetMenuBarHeight();
+    m_graphics->Reshape(windowWidth < MIN_WINDOW_WIDTH ? MIN_WINDOW_WIDTH : windowWidth,
+                        windowHeight < minimumHeight ? minimumHeight : windowHeight);
+}
+
+void SDLApplication::PushDrawHandler(DrawHandler* handler)
+{
+    m_stacks.PushDrawHandler(handler);
+}
+
+void SDLApplication::RemoveDrawHandler(DrawHandler* handler)
+{
+    m_stacks.RemoveDrawHandler(handler);
+}
+
+void SDLApplication::PushInputHandler(InputHandler* handler)
+{
+    m_stacks.PushInputHandler(handler);
+}
+
+void SDLApplication::RemoveInputHandler(InputHandler* handler)
+{
+    m_stacks.RemoveInputHandler(handler);
+}
+
+void SDLApplication::AddUpdateHandler(UpdateHandler* handler)
+{
+    m_stacks.AddUpdateHandler(handler, GetCurrentTime());
+}
+
+void SDLApplication::RemoveUpdateHandler(UpdateHandler* handler)
+{
+    m_stacks.RemoveUpdateHandler(handler);
+}
+
+void SDLApplication::Repaint()
+{
+    m_repaint = 1;
+}
+
+Graphics* SDLApplication::GetGraphics()
+{
+    return m_graphics;
+}
+
+SoundPlayer* SDLApplication::GetSoundPlayer()
+{
+    return m_soundPlayer;
+}
+
+AssetLoader* SDLApplication::GetAssetLoader()
+{
+    return m_assetLoader;
+}
+
+Theme* SDLApplication::GetTheme()
+{
+    return m_theme;
+}
+
+void SDLApplication::SetTheme(Theme* theme)
+{
+    VERIFY(theme != nullptr);
+    // Counted once the theme's class exists; until then nothing sets one.
+    m_theme = theme;
+}
+
+void SDLApplication::CaptureMouse(bool capture)
+{
+    if (!m_capture.Change(capture)) {
+        return;
+    }
+    if (m_capture.IsCaptured()) {
+        HideMouseCursor();
+        WarpToCapturePoint();
+    } else {
+        ShowMouseCursor();
+    }
+}
+
+unsigned int SDLApplication::GetCurrentTime()
+{
+    return SDL_GetTicks();
+}
+
+void SDLApplication::SetWindowTitle(SString title)
+{
+    SDL_WM_SetCaption(title.GetText(), title.GetText());
+}
+
+void SDLApplication::SetUpdateRate(int framesPerSecond)
+{
+    VERIFY(framesPerSecond > 0);
+    m_minimumFrameTime = 1000u / static_cast<unsigned int>(framesPerSecond);
+}
+
+SString SDLApplication::GetAbsolutePath(SString relative)
+{
+    return m_resourceFolder + relative;
+}
+
+void SDLApplication::ShowFileOpenDialog(SString message, SString types, FileSelectHandler* handler)
+{
+    OpenFileDialog(handler);
+    ::ShowFileOpenDialog(message, types, DialogCallback, this);
+}
+
+void SDLApplication::ShowFileSaveDialog(SString message, SString type, FileSelectHandler* handler)
+{
+    OpenFileDialog(handler);
+    ::ShowFileSaveDialog(message, type, DialogCallback, this);
+}
+
+void SDLApplication::OpenFileDialog(FileSelectHandler* handler)
+{
+    VERIFY(!m_fileHandler);
+    VERIFY(handler != nullptr);
+    m_fileHandler = handler;
+    m_dialogOverlay = MakeRef<DialogOverlayHandler>();
+    m_stacks.PushDrawHandler(m_dialogOverlay.Get());
+    m_stacks.PushInputHandler(m_dialogOverlay.Get());
+    Repaint();
+}
+
+void SDLApplication::DialogCallback(void* context, bool ok, SString path)
+{
+    SDLApplication* application = static_cast<SDLApplication*>(context);
+    application->m_stacks.RemoveDrawHandler(application->m_dialogOverlay.Get());
+    application->m_stacks.RemoveInputHandler(application->m_dialogOverlay.Get());
+    application->m_dialogOverlay = nullptr;
+    // Let go of the panel before the handler hears of it, so that it may
+    // open the next one.
+    RefPtr<FileSelectHandler> handler;
+    handler.Swap(application->m_fileHandler);
+    if (ok) {
+        handler->OnFileSelected(path);
+    } else {
+        handler->OnFileSelectCancel();
+    }
+    application->Repaint();
+}
+
+AppMenuBar* SDLApplication::GetMenuBar()
+{
+    return m_menuBar.Get();
+}
+
+void SDLApplication::SetMenuBar(AppMenuBar* bar)
+{
+    m_menuBar = bar;
+    ::SetMenuBar(bar);
+    Repaint();
+}
+
+AppMenuBar* SDLApplication::CreateMenuBar()
+{
+    return ::CreateMenuBar(this);
+}
+
+Preference* SDLApplication::GetPreference()
+{
+    return m_preference;
+}
+
+void SDLApplication::SetPreference(Preference* preference)
+{
+    // Owned (and destroyed with the application) once the store's class exists.
+    m_preference = preference;
+}
+
+Vec3 SDLApplication::GetWindowPosition() const
+{
+    int x = 0;
+    int y = 0;
+    ::GetWindowPosition(&x, &y);
+    return Vec3(static_cast<float>(x), static_cast<float>(y), 0);
+}
+
+Size SDLApplication::GetWindowSize() const
+{
+    return m_graphics->GetWindowClientSize();
+}
+
+void SDLApplication::SetWindowPosition(const Vec3& position)
+{
+    ::SetWindowPosition(static_cast<int>(position.x), static_cast<int>(position.y));
+}
+
+void SDLApplication::SetWindowSize(const Size& size)
+{
+    // The size is the game area's; the window adds the menu strip.
+    Size window(size.width, size.height + static_cast<float>(GetMenuBarHeight()));
+    if (m_inEventPoll != 0) {
+        // The video mode must not change while events are being delivered.
+        m_pendingResize = 1;
+        m_pendingSize = window;
+        return;
+    }
+    Reshape(static_cast<int>(window.width), static_cast<int>(window.height));
+    Repaint();
+}
+
+void SDLApplication::ResetWindowSize()
+{
+    SetWindowSize(m_initialSize);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+// The application on SDL 1.2: owns the window and renderer, runs the single
+// main loop (events, updates, a repaint only when asked, at least 16 ms a
+// frame), feeds SDL's events to the menu bar and the input stack, keeps the
+// mouse capture, brokers the file panels and watches the frame time.
+
+#include "app/Application.h"
+#include "app/HandlerStacks.h"
+#include "app/InputValues.h"
+#include "app/sdl/CaptureCount.h"
+#include "app/sdl/FrameTimeMonitor.h"
+#include "util/RefPtr.h"
+
+union SDL_Event;
+class DialogOverlayHandler;
+class GLGraphics;
+
+class SDLApplication final : public Application {
+public:
+    static const char* const FPS_WARN_TITLE;
+    static const char* const FPS_WARN_TEXT;
+
+    // Opens the window at width x height logical pixels (plus the menu
+    // strip) with the title; a machine whose video cannot start gets an
+    // alert and exit status 1.
+    SDLApplication(int argc, char** argv, SString title, int width, int height);
+    ~SDLApplication() override;
+
+    void Run() override;
+    void Stop() override;
+    void PushDrawHandler(DrawHandler* handler) override;
+    void RemoveDrawHandler(DrawHandler* handler) override;
+    void PushInputHandler(InputHandler* handler) override;
+    void RemoveInputHandler(InputHandler* handler) override;
+    void AddUpdateHandler(UpdateHandler* handler) override;
+    void RemoveUpdateHandler(UpdateHandler* handler) override;
+    void Repaint() override;
+    Graphics* GetGraphics() override;
+    SoundPlayer* GetSoundPlayer() override;
+    AssetLoader* GetAssetLoader() override;
+    Theme* GetTheme() override;
+    void SetTheme(Theme* theme) override;
+    void CaptureMouse(bool capture) override;
+    unsigned int GetCurrentTime() override;
+    void SetWindowTitle(SString title) override;
+    void SetUpdateRate(int framesPerSecond) override;
+    SString GetAbsolutePath(SString relative) override;
+    void ShowFileOpenDialog(SString message, SString types, FileSelectHandler* handler) override;
+    void ShowFileSaveDialog(SString message, SString type, FileSelectHandler* handler) override;
+    AppMenuBar* GetMenuBar() override;
+    void SetMenuBar(AppMenuBar* bar) override;
+    AppMenuBar* CreateMenuBar() override;
+    Preference* GetPreference() override;
+    void SetPreference(Preference* preference) override;
+    Vec3 GetWindowPosition() const override;
+    Size GetWindowSize() const override;
+    void SetWindowPosition(const Vec3& position) override;
+    void SetWindowSize(const Size& size) override;
+    void ResetWindowSize() override;
+
+private:
+    void DispatchSystemEvents();
+    void HandleEvent(const SDL_Event& event);
+    // The menu bar sees events first; its commands run as if inside the
+    // event poll, as a native menu's would.
+    bool OfferToMenuBar(const SDL_Event& event);
+    void DispatchKeyPressed(const SDL_Event& event);
+    void DispatchMouseMoved(int x, int y, int dx, int dy);
+    void DispatchInputFocus(bool gained);
+    void LogFrameTime(unsigned int frameTime);
+    // The window's centre, where a captured pointer is held.
+    void GetCapturePoint(int* x, int* y) const;
+    void WarpToCapturePoint();
+    void Reshape(int windowWidth, int windowHeight);
+    void OpenFileDialog(FileSelectHandler* handler);
+    static void DialogCallback(void* application, bool ok, SString path);
+
+    int m_running = 0;
+    int m_repaint = 1;
+    CaptureCount m_capture;
+    unsigned int m_minimumFrameTime = 16;
+    SString m_resourceFolder;
+    Size m_initialSize;
+    int m_inEventPoll = 0;
+    int m_pendingResize = 0;
+    Size m_pendingSize;
+    HandlerStacks m_stacks;
+    GLGraphics* m_graphics = nullptr;  // owned
+    // The sound player, asset loader, theme and settings store join the
+    // application with their subsystems; until then these stay null.
+    SoundPlayer* m_soundPlayer = nullptr;
+    AssetLoader* m_assetLoader = nullptr;
+    Theme* m_theme = nullptr;
+    Preference* m_preference = nullptr;
+    RefPtr<FileSelectHandler> m_fileHandler;
+    RefPtr<DialogOverlayHandler> m_dialogOverlay;
+    RefPtr<AppMenuBar> m_menuBar;
+    FrameTimeMonitor m_frameTimes;
+    // Super is Linux's Command key; SDL 1.2 gives it no modifier bit.
+    int m_superKeysHeld = 0;
+};
+
+// The resource folder for argv[0]: its folder followed by "../Resources/".
+// A bare program name (found through PATH) uses the running executable's
+// folder instead of the current directory.
+SString GetAppPath(SString argv0);
+
+// SDL 1.2's button numbers to the game's button bits.
+MouseButton MouseSdlToApp(unsigned char sdlButton);
+
+// Meta+Q and Meta+W stop the application; true when the key was one of them.
+bool TrySystemKeystroke(Application* application, KeyCode key, char character, KeyModifier modifiers);

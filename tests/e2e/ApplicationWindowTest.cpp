@@ -1,0 +1,155 @@
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "E2eSupport.h"
+
+namespace {
+
+const char* HARNESS_TITLE = "^Glorp Harness$";
+const int STRIP = 24;
+const std::string WHITE = "255,255,255";
+const std::string BLACK = "0,0,0";
+
+// The lines of the output that start with `prefix`.
+std::vector<std::string> Lines(const std::string& output, const std::string& prefix)
+{
+    std::vector<std::string> found;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.compare(0, prefix.size(), prefix) == 0) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
+class ApplicationWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_harness.reset(new RunningProgram(BuildFolder() + "/tests-bin/app_harness"));
+        ASSERT_TRUE(m_harness->WaitForOutputLine("ready"));
+        m_window = WaitForWindow(HARNESS_TITLE);
+        ASSERT_NE(m_window, 0u);
+        SleepMilliseconds(300);
+    }
+    void TearDown() override
+    {
+        m_harness->Signal(SIGTERM);
+        EXPECT_EQ(m_harness->WaitForExit(), 0);
+    }
+
+    void Resize(int width, int height)
+    {
+        Shell("xdotool windowsize " + std::to_string(m_window) + " " + std::to_string(width) + " " +
+              std::to_string(height));
+        ASSERT_TRUE(WaitForSize(m_window, width, height));
+        SleepMilliseconds(400);
+    }
+
+    std::unique_ptr<RunningProgram> m_harness;
+    unsigned long m_window = 0;
+};
+
+TEST_F(ApplicationWindowTest, ResizeKeepsTheGameAreaFourByThreeBelowTheStrip)
+{
+    WindowGeometry before = GetGeometry(m_window);
+    Resize(1000, 700);
+    // Below the strip 1000 x 676 is left: the game area is 901 x 676 with
+    // bars of 49 pixels left and right, and it starts right under the strip.
+    std::vector<std::string> pixels = PixelsOf(m_window, {{500, 10}, {500, STRIP + 2}, {500, 697},
+                                                          {20, 350}, {55, 350}, {945, 350}, {985, 350}});
+    ASSERT_EQ(pixels.size(), 7u);
+    EXPECT_NE(pixels[0], WHITE) << "strip";
+    EXPECT_NE(pixels[0], BLACK) << "strip";
+    EXPECT_EQ(pixels[1], WHITE) << "top of the game area";
+    EXPECT_EQ(pixels[2], WHITE) << "bottom of the game area";
+    EXPECT_EQ(pixels[3], BLACK) << "left bar";
+    EXPECT_EQ(pixels[4], WHITE) << "left edge of the game area";
+    EXPECT_EQ(pixels[5], WHITE) << "right edge of the game area";
+    EXPECT_EQ(pixels[6], BLACK) << "right bar";
+    // The program's own resize keeps the window where it was.
+    WindowGeometry after = GetGeometry(m_window);
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_EQ(after.y, before.y);
+
+    // The pointer at the game area's centre reaches the handlers at the
+    // logical centre.
+    MoveTo(after.x + 500, after.y + STRIP + 338);
+    SleepMilliseconds(300);
+    std::vector<std::string> moves = Lines(m_harness->GetOutput(), "move ");
+    ASSERT_FALSE(moves.empty());
+    int x = 0;
+    int y = 0;
+    std::sscanf(moves.back().c_str(), "move %d %d", &x, &y);
+    EXPECT_NEAR(x, 400, 1);
+    EXPECT_NEAR(y, 300, 1);
+}
+
+TEST_F(ApplicationWindowTest, ResizeFromAMenuCommandIsAppliedAfterTheEvents)
+{
+    Resize(1000, 700);
+    WindowGeometry geometry = GetGeometry(m_window);
+    ClickAt(geometry.x + 60, geometry.y + STRIP / 2);       // "Window", the second title
+    ClickAt(geometry.x + 90, geometry.y + STRIP + 3 + 11);  // "Reset Window Size"
+    EXPECT_TRUE(m_harness->WaitForOutputLine("reset"));
+    EXPECT_TRUE(WaitForSize(m_window, 800, 600 + STRIP));
+}
+
+TEST_F(ApplicationWindowTest, FilePanelDarkensTheGameAndCanOpenTheNextFromItsCallback)
+{
+    PressKeys(m_window, "o");
+    unsigned long panel = WaitForWindow("^Choose a Harness File$");
+    ASSERT_NE(panel, 0u);
+    SleepMilliseconds(500);
+    PressKeys(panel, "Escape");
+    EXPECT_TRUE(m_harness->WaitForOutputLine("cancel 1"));
+    // The handler opened the next panel from its cancel callback.
+    unsigned long next = WaitForWindow("^Choose Another Harness File$");
+    ASSERT_NE(next, 0u);
+    SleepMilliseconds(500);
+    PressKeys(next, "Escape");
+    EXPECT_TRUE(m_harness->WaitForOutputLine("cancel 2"));
+    EXPECT_TRUE(WaitForNoWindow("Harness File"));
+    SleepMilliseconds(300);
+    // The overlay is gone: the game area is white again, and keys reach the game.
+    EXPECT_EQ(PixelsOf(m_window, {{400, 300}}), std::vector<std::string>({WHITE}));
+    PressKeys(m_window, "x");
+    EXPECT_TRUE(m_harness->WaitForOutputLine("key 120 120"));
+}
+
+TEST_F(ApplicationWindowTest, CapturedPointerReportsRelativeMotionAndIgnoresItsWarp)
+{
+    WindowGeometry geometry = GetGeometry(m_window);
+    MoveTo(geometry.x + 300, geometry.y + 300);
+    PressKeys(m_window, "c");
+    ASSERT_TRUE(m_harness->WaitForOutputLine("key 99 99"));
+    SleepMilliseconds(200);
+    size_t movesBefore = Lines(m_harness->GetOutput(), "move ").size();
+    int centreX = geometry.x + geometry.width / 2;
+    int centreY = geometry.y + geometry.height / 2;
+    MoveTo(centreX + 30, centreY - 20);
+    SleepMilliseconds(400);
+    std::vector<std::string> moves = Lines(m_harness->GetOutput(), "move ");
+    // One motion, none for the warp back to the centre.
+    ASSERT_EQ(moves.size(), movesBefore + 1);
+    int x, y, dx, dy;
+    std::sscanf(moves.back().c_str(), "move %d %d %d %d", &x, &y, &dx, &dy);
+    EXPECT_EQ(dx, 30);
+    EXPECT_EQ(dy, -20);
+    std::string location = Shell("xdotool getmouselocation --shell");
+    EXPECT_NE(location.find("X=" + std::to_string(centreX) + "\n"), std::string::npos) << location;
+    EXPECT_NE(location.find("Y=" + std::to_string(centreY) + "\n"), std::string::npos) << location;
+    PressKeys(m_window, "r");
+    EXPECT_TRUE(m_harness->WaitForOutputLine("key 114 114"));
+}
+
+}  // namespace

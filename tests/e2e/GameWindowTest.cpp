@@ -1,0 +1,101 @@
+#include <signal.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "E2eSupport.h"
+
+namespace {
+
+const char* GAME_TITLE = "^Glorp Brixel$";
+const int STRIP = 24;  // the menu strip's height in window pixels
+
+std::string Game()
+{
+    return BuildFolder() + "/bin/glorp-brixel";
+}
+
+TEST(GameWindowTest, OpensCentredWithItsTitleAndEndsCleanlyOnSigterm)
+{
+    RunningProgram game(Game());
+    unsigned long window = WaitForWindow(GAME_TITLE);
+    ASSERT_NE(window, 0u);
+    WindowGeometry geometry = GetGeometry(window);
+    EXPECT_EQ(geometry.width, 800);
+    EXPECT_EQ(geometry.height, 600 + STRIP);
+    // The test display is 1280 x 1024 and has no window manager.
+    EXPECT_EQ(geometry.x, (1280 - 800) / 2);
+    EXPECT_EQ(geometry.y, (1024 - 600 - STRIP) / 2);
+    SleepMilliseconds(300);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.WaitForExit(), 0);
+}
+
+TEST(GameWindowTest, FileThenExitEndsWithStatusZero)
+{
+    RunningProgram game(Game());
+    unsigned long window = WaitForWindow(GAME_TITLE);
+    ASSERT_NE(window, 0u);
+    SleepMilliseconds(300);
+    WindowGeometry geometry = GetGeometry(window);
+    ClickAt(geometry.x + 20, geometry.y + STRIP / 2);     // "File"
+    ClickAt(geometry.x + 40, geometry.y + STRIP + 3 + 11);  // its first item, "Exit"
+    EXPECT_EQ(game.WaitForExit(), 0);
+}
+
+TEST(GameWindowTest, KeysThatEndTheGame)
+{
+    struct Case {
+        const char* keys;
+        bool ends;
+    } const cases[] = {
+        {"F10 Return", true},  // the menu from the keyboard: File > Exit
+        {"super+q", true},     // Super is the Command key
+        {"super+w", true},
+        {"q", false},
+        {"ctrl+q", false},
+        {"F10 Escape Return", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        RunningProgram game(Game());
+        unsigned long window = WaitForWindow(GAME_TITLE);
+        ASSERT_NE(window, 0u);
+        SleepMilliseconds(300);
+        PressKeys(window, c.keys);
+        if (c.ends) {
+            EXPECT_EQ(game.WaitForExit(), 0);
+        } else {
+            EXPECT_EQ(game.WaitForExit(600), -1);  // still running, then killed
+        }
+    }
+}
+
+TEST(GameWindowTest, AlertIsFoundByItsTitleAndDismissed)
+{
+    // A copy of the game whose resource folder lacks the font: the game
+    // cannot draw its menu bar and says so before it ends.
+    char pattern[] = "/tmp/glorp-e2e-layout.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string root = pattern;
+    std::string setup = "mkdir -p '" + root + "/bin' '" + root + "/Resources' && cp '" + Game() + "' '" + root +
+                        "/bin/' && (cp '" + BuildFolder() + "/Resources/Glorp.gpk' '" + root +
+                        "/Resources/' 2>/dev/null || true)";
+    ASSERT_EQ(std::system(setup.c_str()), 0);
+    {
+        RunningProgram game(root + "/bin/glorp-brixel");
+        unsigned long alert = WaitForWindow("^Asset Load Error$");
+        ASSERT_NE(alert, 0u);
+        SleepMilliseconds(300);
+        PressKeys(alert, "Return");
+        EXPECT_TRUE(WaitForNoWindow("^Asset Load Error$"));
+        EXPECT_EQ(game.WaitForExit(), 1);
+        EXPECT_EQ(game.GetErrors().find("Asset Load Error: "), 0u) << game.GetErrors();
+    }
+    std::system(("rm -rf '" + root + "'").c_str());
+}
+
+}  // namespace
