@@ -784,38 +784,54 @@ void GrowIcon(cairo_t* cr, int w, int h, bool lit) {
 }
 
 void FeatureIcon(cairo_t* cr, int w, int h, Feature feature) {
-    // The icon shows the feature in colour on a small head.
     cairo_save(cr);
     cairo_scale(cr, w / 64.0, h / 64.0);
-    const Rgb colors[6] = {Hex(0xFFD23F), Hex(0x3CB44B), Hex(0x8E5BD9), Hex(0x4DA6FF), Hex(0x8C96AA), Hex(0xE8502F)};
-    int idx = int(feature);
     if (feature == Feature::Head) {
-        GlossyBall(cr, 32, 33, 27, colors[0], 2.5);
-    } else {
-        cairo_arc(cr, 32, 33, 27, 0, 2 * M_PI);
-        SetColor(cr, Hex(0xF4F5F8), 0.85);
-        cairo_fill_preserve(cr);
-        Stroke(cr, kLine, 2, 0.5);
-    }
-    // Draw the white part, then multiply by the colour the way the game tints.
-    cairo_push_group(cr);
-    int expression = 0;
-    if (feature == Feature::Head) {
+        GlossyBall(cr, 32, 33, 27, Hex(0xFFD23F), 2.5);
+        cairo_save(cr);
+        cairo_translate(cr, 32, 33);
+        cairo_scale(cr, 0.85, 0.85);
+        cairo_translate(cr, -32, -33);
         DrawEyes(cr, 2, 0);
         DrawMouth(cr, 1, 0);
-    } else {
-        DrawPart(cr, feature, 1, expression);
+        cairo_restore(cr);
+        cairo_restore(cr);
+        return;
     }
+    // A pale disc with the feature enlarged on it, coloured as its default tint.
+    cairo_arc(cr, 32, 32, 29, 0, 2 * M_PI);
+    SetColor(cr, Hex(0xF4F5F8), 0.9);
+    cairo_fill_preserve(cr);
+    Stroke(cr, kLine, 2, 0.6);
+    struct Zoom {
+        int variant;
+        double cx, cy, scale;
+        uint32_t tint;  // 0: drawn in its own colours
+    };
+    Zoom z = {1, 32, 8, 2.0, 0x3CB44B};
+    switch (feature) {
+    case Feature::Nose: z = {4, 32, 37, 2.3, 0x8E5BD9}; break;
+    case Feature::Eyes: z = {1, 32, 28, 1.3, 0}; break;
+    case Feature::Eyebrows: z = {2, 32, 19, 1.35, 0x8C96AA}; break;
+    case Feature::Mouth: z = {2, 32, 45, 2.0, 0xE8502F}; break;
+    default: break;
+    }
+    cairo_push_group(cr);
+    cairo_translate(cr, 32, 33);
+    cairo_scale(cr, z.scale, z.scale);
+    cairo_translate(cr, -z.cx, -z.cy);
+    DrawPart(cr, feature, z.variant, 0);
     cairo_pattern_t* part = cairo_pop_group(cr);
-    if (feature == Feature::Eyes || feature == Feature::Head) {
+    if (z.tint == 0) {
         cairo_set_source(cr, part);
         cairo_paint(cr);
     } else {
+        // Multiply by the tint, the way the game colours these parts.
         cairo_push_group(cr);
         cairo_set_source(cr, part);
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-        SetColor(cr, colors[idx]);
+        SetColor(cr, Hex(z.tint));
         cairo_mask(cr, part);
         cairo_pop_group_to_source(cr);
         cairo_paint(cr);

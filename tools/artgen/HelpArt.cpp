@@ -128,10 +128,12 @@ void Cannon(cairo_t* cr, int w, int h) {
         Piece(cr, 1 + (i * 5) % 7, 0, 55 + i * 30, 56, s);
     // Aim line from the cannon, bouncing off the right wall.
     double cx = w / 2.0, cy = h - 30;
+    // The line leaves the muzzle along the barrel and mirrors at the wall.
     const double bounceX = w - 12, bounceY = 80;
-    cairo_move_to(cr, cx, cy - 30);
+    const double aim = std::atan2(bounceX - cx, cy - bounceY);
+    cairo_move_to(cr, cx + 72 * std::sin(aim), cy - 72 * std::cos(aim));
     cairo_line_to(cr, bounceX, bounceY);
-    cairo_line_to(cr, bounceX - (bounceX - cx) * (bounceY - 56) / (cy - 30 - bounceY), 56);
+    cairo_line_to(cr, bounceX - (bounceX - cx) * (bounceY - 56) / (cy - bounceY), 56);
     const double dash[] = {6, 6};
     cairo_set_dash(cr, dash, 2, 0);
     cairo_set_line_width(cr, 2.5);
@@ -143,7 +145,7 @@ void Cannon(cairo_t* cr, int w, int h) {
     cairo_fill(cr);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, std::atan2(bounceX - cx, cy - 30 - bounceY));
+    cairo_rotate(cr, aim);
     game::DrawBarrel(cr, 0, 0, 0, 0);
     cairo_restore(cr);
     game::DrawPorthole(cr, cx, cy, 26);
