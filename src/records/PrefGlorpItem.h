@@ -1,0 +1,27 @@
+#pragma once
+
+// One piece set of the settings store: the default set (a package member)
+// or a user's image or builder-set file on disk.
+
+#include "util/RefCounter.h"
+#include "util/SString.h"
+
+class PrefGlorpItem : public virtual RefCounter {
+public:
+    // `relative`: the path names a package member rather than a file on disk.
+    PrefGlorpItem(const SString& path, bool relative);
+    // A file on disk.
+    explicit PrefGlorpItem(const SString& path);
+
+    const SString& GetCustomGlorpPath() const { return m_path; }
+    bool IsRelativePath() const { return m_relative; }
+    // No entry is ever made from a builder set held in memory.
+    bool IsCustomGlorpSet() const { return false; }
+
+protected:
+    ~PrefGlorpItem() override = default;
+
+private:
+    SString m_path;
+    bool m_relative;
+};
