@@ -741,8 +741,7 @@ void Desert(cairo_t* cr, int w, int h, int v) {
     TimeOfDay t = Time(v);
     Rgb top = v == 2 ? Hex(0x3A2A6A) : Hex(0x4A8AD0);
     Rgb bottom = v == 0 ? Hex(0xF0D8A0) : v == 1 ? Hex(0xF0A860) : Hex(0xE06A4A);
-    PixelFill(cr, [=](double x, double y) {
-        (void)x;
+    PixelFill(cr, [=](double, double y) {
         return Mix(top, bottom, Clamp01(y / (h * 0.65)));
     });
     Glow(cr, w * 0.7, h * (0.25 + v * 0.12), 70, Hex(0xFFF0B0), 0.9);
@@ -772,8 +771,7 @@ void Desert(cairo_t* cr, int w, int h, int v) {
 }
 
 void City(cairo_t* cr, int w, int h, int v) {
-    PixelFill(cr, [=](double x, double y) {
-        (void)x;
+    PixelFill(cr, [=](double, double y) {
         return Mix(Hex(0x0A0A26), Mix(Hex(0x3A1A5A), Hex(0x5A2A4A), v / 2.0), Clamp01(y / h));
     });
     Random rnd(390 + v);

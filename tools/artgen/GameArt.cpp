@@ -751,7 +751,6 @@ void Eraser(cairo_t* cr, int w, int h) {
     cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
     cairo_fill(cr);
     cairo_restore(cr);
-    (void)h;
 }
 
 }  // namespace game

@@ -114,8 +114,7 @@ void Drop(cairo_t* cr, int w, int h) {
         SetColor(cr, {1, 1, 1}, 0.5);
         cairo_stroke(cr);
     }
-    Arrow(cr, 200, 60, 200, 118, Hex(0xFFE066));
-    (void)h;
+    Arrow(cr, 200, 60, 200, h - 12.0, Hex(0xFFE066));
 }
 
 void Cannon(cairo_t* cr, int w, int h) {

@@ -196,10 +196,6 @@ void BevelPanel(cairo_t* cr, double x, double y, double w, double h, double r, R
     }
 }
 
-void SteelPanel(cairo_t* cr, double x, double y, double w, double h, double r) {
-    BevelPanel(cr, x, y, w, h, r, Hex(0xEEF1F7), Hex(0x8C96AA));
-}
-
 namespace {
 void SelectFont(cairo_t* cr, double size) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);

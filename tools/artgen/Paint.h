@@ -47,7 +47,6 @@ void Outline(cairo_t* cr, const PathFn& shape, double width, double alpha = 0.6)
 // light top-left bevel and a dark bottom-right bevel.
 void BevelPanel(cairo_t* cr, double x, double y, double w, double h, double r, Rgb top, Rgb bottom,
                 double bevel = 2.0, bool outline = true);
-void SteelPanel(cairo_t* cr, double x, double y, double w, double h, double r);
 
 // Text in the bold sans that matches the game's own font.
 enum class Align { Left, Center, Right };

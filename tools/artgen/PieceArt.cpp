@@ -458,7 +458,7 @@ void FaceFlower(cairo_t* cr, int e, Rgb body) {  // kind 6: long lashes, small r
         ExpressionBrows(cr, e, lx, rx, 20, 7);
 }
 
-void FaceDiamond(cairo_t* cr, int e, Rgb body) {  // kind 7: dot eyes, antenna drawn with body
+void FaceDiamond(cairo_t* cr, int e, Rgb) {  // kind 7: dot eyes, antenna drawn with body
     double lx = 25, rx = 39, y = 32;
     switch (e) {
     case Content:
@@ -483,7 +483,6 @@ void FaceDiamond(cairo_t* cr, int e, Rgb body) {  // kind 7: dot eyes, antenna d
         Fill(cr, kInk);
         break;
     }
-    (void)body;
     ExpressionBrows(cr, e, lx, rx, y - 8, 7);
     StandardMouth(cr, e, 32, 44, 9);
 }
