@@ -1,0 +1,54 @@
+#include "asset/Theme.h"
+
+#include "asset/AssetGroup.h"
+#include "asset/AssetLoader.h"
+#include "util/Verify.h"
+
+const char* const THEME_ROOT = "Themes/";
+const char* const DEFAULT_GLORP_SET_PATH = "Themes/default/Images/glorps_default.png";
+
+Theme::Theme(AssetLoader* loader, SString name) : m_loader(loader)
+{
+    for (AssetGroup*& group : m_groups) {
+        group = loader->CreateGroup();
+    }
+    SString base = THEME_ROOT + name;
+    for (const ThemeMapping* row = ThemeMappings; row->name != THEME_ASSET_END; ++row) {
+        m_handles[row->name] = m_groups[row->group]->Add(base + row->path, AssetGroup::PACKAGE_MEMBER);
+    }
+    loader->LoadGroup(m_groups[STATE_THEME], nullptr);
+    loader->WaitForLoad(m_groups[STATE_THEME]);
+}
+
+Theme::~Theme()
+{
+    for (AssetGroup* group : m_groups) {
+        delete group;
+    }
+}
+
+AssetGroup* Theme::GetAssetGroup(int state)
+{
+    VERIFY(state >= 0 && state < GROUP_COUNT);
+    return m_groups[state];
+}
+
+int Theme::GetHandle(ThemeAssetName name) const
+{
+    return name >= 0 && name < THEME_ASSET_END ? m_handles[name] : 0;
+}
+
+Image* Theme::GetThemeImage(ThemeAssetName name)
+{
+    return m_loader->GetImage(GetHandle(name));
+}
+
+Sound* Theme::GetThemeSound(ThemeAssetName name)
+{
+    return m_loader->GetSound(GetHandle(name));
+}
+
+Color Theme::GetButtonTextColor() const
+{
+    return Color::Black;
+}
