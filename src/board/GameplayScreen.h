@@ -5,6 +5,8 @@
 // and, through it, the theme's sounds and the settings. The screen outlives
 // every model it builds.
 
+#include <vector>
+
 #include "records/GameType.h"
 #include "util/RefPtr.h"
 #include "util/Vec3.h"
@@ -77,4 +79,15 @@ public:
     // The bonus panel centred on the display, with the numbers of the lines
     // tallied so far; -1 is a line not yet tallied.
     virtual void DrawBonusTally(Graphics* graphics, int completionBonus, int piecesUsed, int useBonus) = 0;
+
+    // Goes on to the rule set's next level, or ends the game as completed
+    // when there is none.
+    virtual void AdvanceLevel() = 0;
+    // Takes the cannon's controls away, for a results table shown over the board.
+    virtual void DisableGameControls() = 0;
+    // The tournament's table: each player's total and round scores (-1: not
+    // played yet). `nextPlayer` (1-based) is whose turn follows, -1 when the
+    // table is final; the table goes on through AdvanceLevel or to the menu.
+    virtual void ShowTournamentResults(const std::vector<int>& totals,
+                                       const std::vector<std::vector<int>>& roundScores, int nextPlayer) = 0;
 };

@@ -69,6 +69,14 @@ public:
         tallyDrawn = {completionBonus, piecesUsed, useBonus};
     }
 
+    void AdvanceLevel() override { ++levelAdvances; }
+    void DisableGameControls() override { ++controlsDisabled; }
+    void ShowTournamentResults(const std::vector<int>& totals, const std::vector<std::vector<int>>& roundScores,
+                               int nextPlayer) override
+    {
+        results.push_back({totals, roundScores, nextPlayer});
+    }
+
     int CountSounds(int sound) const
     {
         int count = 0;
@@ -96,4 +104,12 @@ public:
     std::vector<Vec3> rockSmokes;
     std::vector<std::pair<Vec3, Color>> fireworks;
     std::vector<int> tallyDrawn;  // the three lines at the last draw
+    int levelAdvances = 0;
+    int controlsDisabled = 0;
+    struct Results {
+        std::vector<int> totals;
+        std::vector<std::vector<int>> roundScores;
+        int nextPlayer;
+    };
+    std::vector<Results> results;  // every tournament table shown
 };
