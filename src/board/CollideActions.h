@@ -21,3 +21,9 @@ extern const GlorpCollideAction GLORP_COLLIDE_ACTIONS[GLORP_COLLIDE_ACTION_COUNT
 
 void NormalGlorpCollide(int* score, int* danger, Application* application, GameModel* model, Glorp glorp,
                         int row, int col, const Vec3& soundPosition);
+void WildGlorpCollide(int* score, int* danger, Application* application, GameModel* model, Glorp glorp, int row,
+                      int col, const Vec3& soundPosition);
+void RowbuilderGlorpCollide(int* score, int* danger, Application* application, GameModel* model, Glorp glorp,
+                            int row, int col, const Vec3& soundPosition);
+void StoneGlorpCollide(int* score, int* danger, Application* application, GameModel* model, Glorp glorp, int row,
+                       int col, const Vec3& soundPosition);

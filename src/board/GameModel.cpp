@@ -7,8 +7,10 @@
 
 #include "app/Application.h"
 #include "board/BoardChangedHandler.h"
+#include "board/BonusTally.h"
 #include "board/CannonLoader.h"
 #include "board/CollideActions.h"
+#include "board/FireworkLauncher.h"
 #include "board/GameplayScreen.h"
 #include "board/GlorpBoard.h"
 #include "board/GlorpGroup.h"
@@ -20,6 +22,7 @@
 #include "board/ParticleEffect.h"
 #include "board/Rules.h"
 #include "board/Scoring.h"
+#include "board/Skullifier.h"
 #include "util/ClearPath.h"
 #include "util/FallPath.h"
 #include "util/Intersect.h"
@@ -71,6 +74,15 @@ GameModel::GameModel(Application* application, GameplayScreen* screen, Rules* ru
 
 GameModel::~GameModel()
 {
+    if (m_skullifier) {
+        m_skullifier->Stop(m_application);
+    }
+    if (m_fireworks) {
+        m_application->RemoveUpdateHandler(m_fireworks.Get());
+    }
+    if (m_bonusTally) {
+        m_bonusTally->Stop(m_application);
+    }
     for (const RefPtr<ParticleEffect>& effect : m_particles) {
         m_application->RemoveUpdateHandler(effect.Get());
     }
@@ -231,7 +243,8 @@ void GameModel::StartRobotLoadingAnimation()
 
 void GameModel::CheckForReady2Fire()
 {
-    if (m_gameOver || m_board->GetGlorpsLeft() == 0 || !IsBubbleAtCannon() || m_cannonEnabled || !m_shotSettled) {
+    if (m_gameOver || m_won || m_board->GetGlorpsLeft() == 0 || !IsBubbleAtCannon() || m_cannonEnabled ||
+        !m_shotSettled) {
         return;
     }
     m_current = m_transition;
@@ -244,6 +257,9 @@ void GameModel::CheckForReady2Fire()
 
 void GameModel::AddDanger(float amount)
 {
+    if (m_gameOver || m_won) {
+        return;
+    }
     m_dangerLevel = std::max(m_dangerLevel + amount, 0.0f);
     if (m_dangerLevel > float(m_dangerMax)) {
         m_dangerLevel = 0;
@@ -256,6 +272,10 @@ void GameModel::AddDanger(float amount)
 
 void GameModel::FinalizeCollision()
 {
+    if (m_gameOver || m_won) {
+        m_shotSettled = true;
+        return;
+    }
     if (m_board->GetGlorpsLeft() == m_board->GetGlorpsLeft(GLORP_SKULL)) {
         // Collected first: clearing changes the board's group list.
         GlorpGroupCollection skulls;
@@ -279,21 +299,34 @@ void GameModel::FinalizeCollision()
 
 void GameModel::GameOver()
 {
-    if (m_gameOver) {
+    if (m_gameOver || m_won) {
         return;
     }
     m_cannonEnabled = false;
     m_statistics.score = m_score;
     m_statistics.gameTime = int(m_application->GetCurrentTime() - m_startTime);
     m_gameOver = true;
+    m_skullifier = MakeRef<Skullifier>(m_screen, m_board.get());
+    m_application->AddUpdateHandler(m_skullifier.Get());
+    m_application->PushInputHandler(m_skullifier.Get());
     PlaySound(SOUND_WE_DIED, Vec3::Origin);
     m_rules->OnGameOver(m_application, this);
 }
 
 void GameModel::GameWin()
 {
+    if (m_won || m_gameOver) {
+        return;
+    }
+    m_won = true;
     m_statistics.score = m_score;
     m_statistics.gameTime = int(m_application->GetCurrentTime() - m_startTime);
+    m_fireworks = MakeRef<FireworkLauncher>(this, 5, 3000);
+    m_application->AddUpdateHandler(m_fireworks.Get());
+    m_bonusTally = MakeRef<BonusTally>(m_screen, this);
+    m_application->AddUpdateHandler(m_bonusTally.Get());
+    m_application->PushDrawHandler(m_bonusTally.Get());
+    m_application->PushInputHandler(m_bonusTally.Get());
     m_screen->BoardCleared();
 }
 
@@ -390,6 +423,12 @@ int GameModel::FlightDuration(float length)
 void GameModel::CollideOffboardGlorp(OffboardGlorpDesc* desc)
 {
     RefPtr<OffboardGlorpDesc> pinned(desc);
+    if (m_gameOver || m_won) {
+        // The level has ended under the flying piece: it only goes away.
+        m_shotSettled = true;
+        RemoveOffboardGlorp(desc);
+        return;
+    }
     BoardSpace cell = m_board->GetSpaceByPos(desc->GetPosition());
     if (m_board->IsSpaceOccupied(cell)) {
         // Back along the path, 16 units at a time, until over a free cell or

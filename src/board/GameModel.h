@@ -24,7 +24,9 @@
 #include "util/Vec3.h"
 
 class Application;
+class BonusTally;
 class CannonLoader;
+class FireworkLauncher;
 class GameplayScreen;
 class GlorpBoard;
 class GlorpGroup;
@@ -32,6 +34,7 @@ class GlorpMover;
 class OffboardGlorpDesc;
 class ParticleEffect;
 class Rules;
+class Skullifier;
 class VecPath;
 
 class BoardChangedHandler;
@@ -98,6 +101,8 @@ public:
     int GetDropStreak() const { return m_dropStreak; }
     void SetDropStreak(int streak) { m_dropStreak = streak; }
     bool IsGameOver() const { return m_gameOver; }
+    // Once over or cleared, nothing changes the board or readies the cannon.
+    bool IsBoardCleared() const { return m_won; }
     bool IsShotSettled() const { return m_shotSettled; }
 
     // A piece from the game random: a magic one at the set frequency when
@@ -176,6 +181,7 @@ private:
     Random m_gameRandom;
     Random m_effectRandom;  // looks only: never changes what a game number replays
     bool m_gameOver = false;
+    bool m_won = false;
     bool m_shotSettled = true;
     std::unique_ptr<CannonLoader> m_loader;
     Size m_playfieldSize;
@@ -189,4 +195,8 @@ private:
     unsigned int m_startTime = 0;
     int m_dropStreak = 0;
     std::vector<RefPtr<GlorpMover>> m_movers;  // every mover started and not yet done
+    // The end-of-level actors, stopped should the model go first.
+    RefPtr<Skullifier> m_skullifier;
+    RefPtr<FireworkLauncher> m_fireworks;
+    RefPtr<BonusTally> m_bonusTally;
 };
