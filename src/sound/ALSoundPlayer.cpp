@@ -1,0 +1,365 @@
+#include "sound/ALSoundPlayer.h"
+
+#include <cstdio>
+
+#include "app/Application.h"
+#include "asset/AssetIO.h"
+#include "asset/AssetLoader.h"
+#include "asset/FileLoaderError.h"
+#include "sound/ALSound.h"
+#include "sound/SoundStreamer.h"
+#include "sound/SoundStreamerFactory.h"
+
+namespace {
+
+const float MUSIC_GAIN = 0.7f;
+// Effects fade with distance from the listener down to the gain at the
+// origin, 0.7 / (0.7 + 2 * (1 - 0.7)), about 0.54.
+const float EFFECT_ROLLOFF = 2.0f;
+const float EFFECT_REFERENCE_DISTANCE = 0.7f;
+const float EFFECT_MAX_DISTANCE = 1.0f;
+// Beyond any real sample rate; a larger one is a damaged header.
+const unsigned int MAX_RATE = 384000;
+
+ALint SourceState(ALuint source)
+{
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+}  // namespace
+
+ALSoundPlayer::ALSoundPlayer(Application* application) : m_application(application)
+{
+    OpenDevice();
+}
+
+ALSoundPlayer::~ALSoundPlayer()
+{
+    CloseDevice();
+}
+
+void ALSoundPlayer::OpenDevice()
+{
+    m_device = alcOpenDevice(nullptr);
+    if (m_device == nullptr) {
+        std::fprintf(stderr, "No sound device: playing without sound\n");
+        return;
+    }
+    m_context = alcCreateContext(m_device, nullptr);
+    if (m_context == nullptr || alcMakeContextCurrent(m_context) == ALC_FALSE) {
+        std::fprintf(stderr, "No sound context: playing without sound\n");
+        CloseDevice();
+        return;
+    }
+    alGetError();
+    alGenSources(EFFECT_SOURCE_COUNT, m_effectSources);
+    alGenSources(1, &m_musicSource);
+    alSourcef(m_musicSource, AL_GAIN, MUSIC_GAIN);
+    alGenBuffers(STREAM_BUFFER_COUNT, m_streamBuffers);
+    const ALfloat orientation[6] = {0.0f, 0.0f, -1.0f, 0.0f, 1.0f, 0.0f};
+    alListenerfv(AL_ORIENTATION, orientation);
+    alListener3f(AL_POSITION, 0.0f, 0.0f, 1.0f);
+    for (ALuint source : m_effectSources) {
+        alSourcef(source, AL_ROLLOFF_FACTOR, EFFECT_ROLLOFF);
+        alSourcef(source, AL_REFERENCE_DISTANCE, EFFECT_REFERENCE_DISTANCE);
+        alSourcef(source, AL_MAX_DISTANCE, EFFECT_MAX_DISTANCE);
+        alSourcei(source, AL_SOURCE_RELATIVE, AL_FALSE);
+    }
+    if (alGetError() != AL_NO_ERROR) {
+        std::fprintf(stderr, "The sound device did not set up: playing without sound\n");
+        CloseDevice();
+    }
+}
+
+void ALSoundPlayer::CloseDevice()
+{
+    m_streamer = nullptr;
+    m_streaming = false;
+    if (m_context != nullptr) {
+        // The queued buffers can only go once no source holds them.
+        alSourceStop(m_musicSource);
+        alSourcei(m_musicSource, AL_BUFFER, 0);
+        alDeleteSources(1, &m_musicSource);
+        alDeleteSources(EFFECT_SOURCE_COUNT, m_effectSources);
+        alDeleteBuffers(STREAM_BUFFER_COUNT, m_streamBuffers);
+        alGetError();
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(m_context);
+        m_context = nullptr;
+    }
+    if (m_device != nullptr) {
+        alcCloseDevice(m_device);
+        m_device = nullptr;
+    }
+    m_musicSource = 0;
+    for (int i = 0; i < EFFECT_SOURCE_COUNT; ++i) {
+        m_effectSources[i] = 0;
+    }
+    for (int i = 0; i < STREAM_BUFFER_COUNT; ++i) {
+        m_streamBuffers[i] = 0;
+    }
+}
+
+void ALSoundPlayer::RegisterStreamerFactory(SString extension, SoundStreamerFactory* factory)
+{
+    m_factories[extension] = factory;
+}
+
+Sound* ALSoundPlayer::CreateSound(unsigned char* pcm, unsigned long bytes, unsigned int channels,
+                                  unsigned int rate)
+{
+    if ((channels != 1 && channels != 2) || rate == 0 || rate > MAX_RATE) {
+        delete[] pcm;
+        throw LOAD_ERROR_CANNOT_DECODE;
+    }
+    return new ALSound(pcm, bytes, channels, rate);
+}
+
+void ALSoundPlayer::PlaySound(Sound* sound, const Vec3& position)
+{
+    if (IsSilent() || !m_effectsEnabled || sound == nullptr) {
+        return;
+    }
+    const ALuint buffer = static_cast<ALSound*>(sound)->GetBufferId();
+    if (buffer == 0) {
+        return;  // not loaded
+    }
+    for (ALuint source : m_effectSources) {
+        const ALint state = SourceState(source);
+        if (state == AL_INITIAL || state == AL_STOPPED) {
+            alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+            alSource3f(source, AL_POSITION, position.x, position.y, position.z);
+            alSourcePlay(source);
+            break;
+        }
+    }
+    alGetError();
+}
+
+void ALSoundPlayer::SetEffectVolume(float gain)
+{
+    if (IsSilent()) {
+        return;
+    }
+    for (ALuint source : m_effectSources) {
+        alSourcef(source, AL_GAIN, gain);
+    }
+    alGetError();
+}
+
+void ALSoundPlayer::SetEffectEnabled(bool on)
+{
+    m_effectsEnabled = on;
+    if (on || IsSilent()) {
+        return;
+    }
+    for (ALuint source : m_effectSources) {
+        const ALint state = SourceState(source);
+        if (state == AL_PLAYING || state == AL_PAUSED) {
+            alSourceStop(source);
+        }
+    }
+    alGetError();
+}
+
+void ALSoundPlayer::SetMusicVolume(float gain)
+{
+    if (IsSilent()) {
+        return;
+    }
+    alSourcef(m_musicSource, AL_GAIN, gain);
+    alGetError();
+}
+
+void ALSoundPlayer::SetMusicEnabled(bool on)
+{
+    m_musicEnabled = on;
+    if (on) {
+        if (!m_activeStreamPath.IsEmpty()) {
+            PlayStream(m_activeStreamPath, m_looping);
+        }
+    } else if (m_streaming) {
+        StopStream();
+    }
+}
+
+void ALSoundPlayer::PlayStream(SString path, bool loop)
+{
+    m_looping = loop;
+    if (!m_musicEnabled) {
+        m_activeStreamPath = path;
+        return;
+    }
+    // Also clears what a stream that ended by itself left in the queue.
+    StopStream();
+    m_activeStreamPath = path;
+    if (!IsSilent()) {
+        StartStream();
+    }
+}
+
+void ALSoundPlayer::StartStream()
+{
+    const SString extension = m_application->GetExtension(m_activeStreamPath);
+    if (!m_factories.Contains(extension) || !m_factories[extension]) {
+        FailStream("no decoder for its file type");
+        return;
+    }
+    m_streamer.Own(m_factories[extension]->CreateStreamer());
+    AssetLoader* loader = m_application->GetAssetLoader();
+    RefPtr<AssetIO> stream;
+    if (loader != nullptr) {
+        stream.Own(loader->GetPackageAsset(m_activeStreamPath));
+    }
+    if (!stream) {
+        FailStream("not in the asset package");
+        return;
+    }
+    if (!m_streamer->Open(stream.Get())) {
+        FailStream("it does not decode");
+        return;
+    }
+    unsigned int channels = 0;
+    unsigned int rate = 0;
+    m_streamer->GetStreamInfo(&channels, &rate);
+    if ((channels != 1 && channels != 2) || rate == 0 || rate > MAX_RATE) {
+        FailStream("only mono or stereo music plays");
+        return;
+    }
+    m_streamFormat = channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+    m_streamRate = static_cast<ALsizei>(rate);
+
+    alGetError();
+    m_streaming = true;
+    int queued = 0;
+    for (ALuint buffer : m_streamBuffers) {
+        // A short stream fills fewer buffers; an empty one is never queued.
+        if (!RefillStreamBuffer(buffer)) {
+            break;
+        }
+        alSourceQueueBuffers(m_musicSource, 1, &buffer);
+        alGetError();
+        ++queued;
+    }
+    if (queued == 0) {
+        m_streaming = false;
+        FailStream("it holds no samples");
+        return;
+    }
+    alSourcePlay(m_musicSource);
+    alGetError();
+}
+
+void ALSoundPlayer::FailStream(const char* reason)
+{
+    std::fprintf(stderr, "Music \"%s\" does not play: %s\n", m_activeStreamPath.GetText(), reason);
+    m_streamer = nullptr;
+    m_streaming = false;
+}
+
+void ALSoundPlayer::StopStream()
+{
+    if (!IsSilent()) {
+        alSourceStop(m_musicSource);
+        alSourcei(m_musicSource, AL_BUFFER, 0);
+        alGetError();
+    }
+    m_streaming = false;
+    m_streamer = nullptr;
+    m_activeStreamPath = SString::blank;
+    m_paused = false;
+}
+
+bool ALSoundPlayer::IsStreamLooping()
+{
+    return !m_activeStreamPath.IsEmpty() && m_looping;
+}
+
+void ALSoundPlayer::PauseStream()
+{
+    if (IsSilent() || !m_streamer || m_paused) {
+        return;
+    }
+    alSourcePause(m_musicSource);
+    alGetError();
+    m_paused = true;
+}
+
+void ALSoundPlayer::ResumeStream()
+{
+    if (IsSilent() || !m_streamer || !m_paused) {
+        return;
+    }
+    m_paused = false;
+    // A voice that ran dry while paused is restarted by UpdateStream after
+    // its refill; only a paused one plays on from here.
+    if (SourceState(m_musicSource) == AL_PAUSED) {
+        alSourcePlay(m_musicSource);
+    }
+    alGetError();
+}
+
+void ALSoundPlayer::UpdateStream()
+{
+    if (IsSilent() || !m_streamer) {
+        return;
+    }
+    ALint processed = 0;
+    alGetSourcei(m_musicSource, AL_BUFFERS_PROCESSED, &processed);
+    const ALint state = SourceState(m_musicSource);
+    bool requeued = false;
+    for (; processed > 0; --processed) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(m_musicSource, 1, &buffer);
+        if (alGetError() != AL_NO_ERROR) {
+            break;
+        }
+        if (m_streaming && RefillStreamBuffer(buffer)) {
+            alSourceQueueBuffers(m_musicSource, 1, &buffer);
+            requeued = true;
+        } else {
+            m_streaming = false;  // the stream has ended: its last buffers play out
+        }
+    }
+    // A voice that ran out of queued samples stopped; it plays again only
+    // after the refill, so it does not repeat what it had played.
+    if (state == AL_STOPPED && requeued && !m_paused) {
+        alSourcePlay(m_musicSource);
+    }
+    alGetError();
+}
+
+bool ALSoundPlayer::RefillStreamBuffer(ALuint buffer)
+{
+    if (FillStreamBuffer(buffer, m_streamer.Get())) {
+        return true;
+    }
+    if (!m_looping) {
+        return false;
+    }
+    m_streamer->ResetStream();
+    return FillStreamBuffer(buffer, m_streamer.Get());
+}
+
+bool ALSoundPlayer::FillStreamBuffer(ALuint buffer, SoundStreamer* streamer)
+{
+    unsigned long filled = 0;
+    while (filled < STREAM_BUFFER_BYTES) {
+        const unsigned long got = streamer->BufferData(m_scratch + filled, STREAM_BUFFER_BYTES - filled);
+        if (got == 0) {
+            break;
+        }
+        // A decoder never gives more than asked; trust it no further.
+        filled += got < STREAM_BUFFER_BYTES - filled ? got : STREAM_BUFFER_BYTES - filled;
+    }
+    // OpenAL takes whole frames only.
+    const unsigned long frame = m_streamFormat == AL_FORMAT_MONO16 ? 2 : 4;
+    filled -= filled % frame;
+    if (filled == 0) {
+        return false;
+    }
+    alBufferData(buffer, m_streamFormat, m_scratch, static_cast<ALsizei>(filled), m_streamRate);
+    return true;
+}
