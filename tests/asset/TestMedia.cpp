@@ -173,24 +173,59 @@ bool WriteGif(const std::string& path, int width, int height, const Rgba& pixels
 
 bool WriteBmp(const std::string& path, int width, int height, const Rgba& pixels, int bitsPerPixel)
 {
-    SDL_Surface* surface =
-        bitsPerPixel == 24
-            ? SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 24, 0x0000ff, 0x00ff00, 0xff0000, 0)
-            : SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000);
-    if (surface == nullptr) {
-        return false;
+    if (bitsPerPixel == 24) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 24, 0x0000ff, 0x00ff00, 0xff0000, 0);
+        if (surface == nullptr) {
+            return false;
+        }
+        for (int y = 0; y < height; ++y) {
+            unsigned char* row = static_cast<unsigned char*>(surface->pixels) + y * surface->pitch;
+            for (int x = 0; x < width; ++x) {
+                memcpy(row + x * 3, &pixels[static_cast<size_t>((y * width + x) * 4)], 3);
+            }
+        }
+        bool ok = SDL_SaveBMP(surface, path.c_str()) == 0;
+        SDL_FreeSurface(surface);
+        return ok;
     }
-    for (int y = 0; y < height; ++y) {
-        unsigned char* row = static_cast<unsigned char*>(surface->pixels) + y * surface->pitch;
+    // SDL_SaveBMP writes only 24 bits, so 32-bit files are written here:
+    // rows bottom-up, each pixel blue, green, red, alpha.
+    std::vector<unsigned char> out;
+    auto put = [&](unsigned value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+        }
+    };
+    unsigned imageSize = static_cast<unsigned>(width * height * 4);
+    out.push_back('B');
+    out.push_back('M');
+    put(54 + imageSize, 4);
+    put(0, 4);
+    put(54, 4);
+    put(40, 4);
+    put(static_cast<unsigned>(width), 4);
+    put(static_cast<unsigned>(height), 4);
+    put(1, 2);
+    put(32, 2);
+    put(0, 4);  // BI_RGB
+    put(imageSize, 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(0, 4);
+    put(0, 4);
+    for (int y = height - 1; y >= 0; --y) {
         for (int x = 0; x < width; ++x) {
             const unsigned char* p = &pixels[static_cast<size_t>((y * width + x) * 4)];
-            Uint32 value = SDL_MapRGBA(surface->format, p[0], p[1], p[2], p[3]);
-            memcpy(row + x * surface->format->BytesPerPixel, &value, surface->format->BytesPerPixel);
+            out.insert(out.end(), {p[2], p[1], p[0], p[3]});
         }
     }
-    bool ok = SDL_SaveBMP(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return ok;
+    FILE* file = fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    bool ok = fwrite(out.data(), 1, out.size(), file) == out.size();
+    return fclose(file) == 0 && ok;
 }
 
 bool WriteOgg(const std::string& path, int channels, int rate, double seconds)
