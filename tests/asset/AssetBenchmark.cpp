@@ -1,0 +1,92 @@
+// Prints how long the game's package takes to open and verify, to read
+// whole, and how long the theme's groups take to load with the real
+// decoders (renderer and sound player replaced by ones that keep the data).
+// Run by hand: asset_benchmark
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "TestRenderer.h"
+#include "app/FakeApplication.h"
+#include "asset/AssetGroup.h"
+#include "asset/AssetIO.h"
+#include "asset/AssetLoader.h"
+#include "asset/PackageFile.h"
+#include "asset/Theme.h"
+#include "asset/ThemeMappings.h"
+#include "asset/loader/OggSoundLoader.h"
+#include "asset/loader/SDLImageLoader.h"
+
+namespace {
+
+double Milliseconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+}  // namespace
+
+int main()
+{
+    const std::string folder = GLORP_RESOURCES_DIR;
+    const int rounds = 5;
+
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < rounds; ++i) {
+        RefPtr<PackageFile> package;
+        package.Own(new PackageFile((folder + "/Glorp.gpk").c_str()));
+    }
+    printf("open and verify Glorp.gpk: %.1f ms (mean of %d)\n", Milliseconds(start) / rounds, rounds);
+
+    RefPtr<PackageFile> package;
+    package.Own(new PackageFile((folder + "/Glorp.gpk").c_str()));
+    start = std::chrono::steady_clock::now();
+    long long bytes = 0;
+    std::vector<char> buffer(1 << 16);
+    for (const ThemeMapping* row = ThemeMappings; row->name != THEME_ASSET_END; ++row) {
+        RefPtr<AssetIO> stream;
+        stream.Own(package->GetAssetIO((std::string(THEME_ROOT) + "default" + row->path).c_str()));
+        int n;
+        while (stream && (n = stream->Read(buffer.data(), 1, static_cast<int>(buffer.size()))) > 0) {
+            bytes += n;
+        }
+    }
+    double readMs = Milliseconds(start);
+    printf("read every theme row's member: %lld bytes in %.1f ms (%.0f MB/s)\n", bytes, readMs,
+           static_cast<double>(bytes) / 1e3 / readMs);
+
+    FakeApplication app;
+    PixelGraphics graphics;
+    SampleSoundPlayer player;
+    app.SetGraphics(&graphics);
+    app.SetSoundPlayer(&player);
+    app.SetResourceFolder((folder + "/").c_str());
+    AssetLoader loader(&app);
+    RefPtr<SDLImageLoader> images = MakeRef<SDLImageLoader>();
+    RefPtr<OggSoundLoader> sounds = MakeRef<OggSoundLoader>();
+    for (const char* extension : {"bmp", "png", "jpg", "jpeg", "tif", "tiff", "gif"}) {
+        loader.RegisterFileLoader(extension, images.Get());
+    }
+    loader.RegisterFileLoader("ogg", sounds.Get());
+    start = std::chrono::steady_clock::now();
+    RefPtr<Theme> theme;
+    theme.Own(new Theme(&loader, "default"));
+    printf("theme construction (group 0): %.1f ms\n", Milliseconds(start));
+    for (int state : {STATE_MAIN_MENU, STATE_GAMEPLAY, STATE_PIECE_BUILDER, STATE_PUZZLE_EDITOR}) {
+        AssetGroup* group = theme->GetAssetGroup(state);
+        start = std::chrono::steady_clock::now();
+        loader.LoadGroup(group, nullptr);
+        loader.WaitForLoad(group);
+        double ms = Milliseconds(start);
+        printf("group %d: %d entries loaded in %.1f ms\n", state, group->GetAssetCount(), ms);
+        loader.UnloadGroup(group);
+    }
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    printf("peak resident size: %ld MB\n", usage.ru_maxrss / 1024);
+    theme = nullptr;
+    return 0;
+}
