@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "app/DrawHandler.h"
 #include "records/GameType.h"
 #include "util/RefPtr.h"
 #include "util/Vec3.h"
@@ -15,6 +16,7 @@ class Color;
 class Graphics;
 class ParticleEffect;
 class Random;
+class Spider;
 
 // The theme sounds the board plays.
 enum BoardSound {
@@ -35,6 +37,8 @@ enum BoardSound {
     SOUND_FANFARE_B = 300,
     SOUND_FANFARE_BONUS = 301,
     SOUND_WE_DIED = 302,
+    SOUND_SPIDER_WEB = 303,
+    SOUND_SPIDER_MOVE = 304,
 };
 
 // The settings the board reads.
@@ -90,4 +94,14 @@ public:
     // table is final; the table goes on through AdvanceLevel or to the menu.
     virtual void ShowTournamentResults(const std::vector<int>& totals,
                                        const std::vector<std::vector<int>>& roundScores, int nextPlayer) = 0;
+    // The journey map between levels, revealing `segments` path segments
+    // (1 to 5) over the images of these asset handles; dismissing it goes
+    // on through AdvanceLevel. A screen without a map goes straight on.
+    virtual void ShowMapDisplay(int /*segments*/, int /*mapImage*/, int /*linesImage*/, int /*glowImage*/)
+    {
+        AdvanceLevel();
+    }
+    // The spider player's score panel, showing the spider's score at each
+    // draw while registered; null when the screen shows none.
+    virtual RefPtr<DrawHandler> CreateSpiderScoreDisplay(Spider* /*spider*/) { return RefPtr<DrawHandler>(); }
 };
