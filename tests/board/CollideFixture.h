@@ -12,6 +12,15 @@
 #include "board/ModelFixture.h"
 #include "util/VecPath.h"
 
+// The 1 at (0, 3) is the only neighbour of (0, 4); the four 4s hang from it
+// alone and touch nothing that (0, 4) touches.
+inline std::vector<std::string> StoneBoard()
+{
+    return {"...1.....3",
+            ".44.......",
+            ".44......."};
+}
+
 class CollideFixture : public ModelFixture {
 protected:
     struct Outcome {

@@ -251,15 +251,9 @@ TEST_F(CollideTest, ARowbuilderNeverClearsTheRowItBuilds)
     EXPECT_EQ(model->GetScore(), 0);
 }
 
-// The 1 at (0, 3) is the stone's only neighbour; the four 4s hang from it
-// alone and touch nothing the stone touches.
-const std::vector<std::string> STONE_BOARD = {"...1.....3",
-                                              ".44.......",
-                                              ".44......."};
-
 TEST_F(CollideTest, AStoneShattersItsNeighboursAfterItsShake)
 {
-    Start(STONE_BOARD);
+    Start(StoneBoard());
     rules->dangerSteps = 100;
     MakeModel();
     model->SetDangerLevel(20);
@@ -325,7 +319,7 @@ TEST_F(CollideTest, AStoneLeavesTheSpiderPieceAndCountsSkulls)
 
 TEST_F(CollideTest, TheStonesShakeDrawsOnlyFromTheEffectSequence)
 {
-    Start(STONE_BOARD);
+    Start(StoneBoard());
     Random game = *model->GetGameRandom();
     Random effect = *model->GetEffectRandom();
     Act(Glorp(GLORP_STONE), 0, 4);

@@ -3,6 +3,7 @@
 // A gameplay screen for tests: records what the model and the rules ask of
 // it; settings are whatever the test sets (0 otherwise).
 
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -46,8 +47,20 @@ public:
         return puff;
     }
 
-    void GameOver() override { ++gameOvers; }
-    void BonusTallied() override { ++bonusTallied; }
+    void GameOver() override
+    {
+        ++gameOvers;
+        if (onGameOver) {
+            onGameOver();
+        }
+    }
+    void BonusTallied() override
+    {
+        ++bonusTallied;
+        if (onBonusTallied) {
+            onBonusTallied();
+        }
+    }
     bool HasThemeSound(int sound) const override { return missingSounds.count(sound) == 0; }
     RefPtr<ParticleEffect> CreateRockBurst(const Vec3& position, Random*) override
     {
@@ -99,6 +112,9 @@ public:
     std::vector<RefPtr<FakeParticleEffect>> puffs;
     int gameOvers = 0;
     int bonusTallied = 0;
+    // What the game screen does next, such as deleting the level's model.
+    std::function<void()> onGameOver;
+    std::function<void()> onBonusTallied;
     std::set<int> missingSounds;
     std::vector<Vec3> rockBursts;
     std::vector<Vec3> rockSmokes;
