@@ -80,8 +80,10 @@ public:
     // A firework over a cleared board: 60 sparks in `color` over 200 ms,
     // flying up to 300 units out.
     virtual RefPtr<ParticleEffect> CreateFirework(const Vec3& position, const Color& color, Random* random) = 0;
-    // The bonus panel centred on the display, with the numbers of the lines
-    // tallied so far; -1 is a line not yet tallied.
+    // The bonus panel (theme image 260) centred on the display, with the
+    // numbers of the lines tallied so far (-1: not yet tallied) in decimal at
+    // x 338 and y 145, 200 and 265 of the panel, in VeraBd.ttf at 24 points,
+    // opaque yellow. The panel carries the labels.
     virtual void DrawBonusTally(Graphics* graphics, int completionBonus, int piecesUsed, int useBonus) = 0;
 
     // Goes on to the rule set's next level, or ends the game as completed
