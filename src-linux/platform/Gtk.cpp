@@ -1,5 +1,7 @@
 #include "platform/Gtk.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -55,7 +57,16 @@ bool StartGtk()
     if (state == 0) {
         // The data files and every number the game prints stay in the C locale.
         gtk_disable_setlocale();
-        state = gtk_init_check(nullptr, nullptr) ? 1 : -1;
+        // An X server may refuse a connection that follows another client's
+        // close too closely: a display that is set is tried a few times.
+        const char* display = getenv("DISPLAY");
+        int attempts = display != nullptr && display[0] != '\0' ? 4 : 1;
+        for (int attempt = 0; attempt < attempts && state != 1; ++attempt) {
+            if (attempt > 0) {
+                g_usleep(50000);
+            }
+            state = gtk_init_check(nullptr, nullptr) ? 1 : -1;
+        }
     }
     return state == 1;
 }

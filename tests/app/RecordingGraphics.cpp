@@ -37,6 +37,12 @@ void RecordingGraphics::DrawStringCentered(SString text, Font*, const Color&, co
                     Number(-anchor.y));
 }
 
+void RecordingGraphics::DrawPartialImage(Image*, const Vec3&, const Rect& source, FlipType, const Color&)
+{
+    calls.push_back("DrawPartialImage " + Number(source.left) + " " + Number(source.top) + " " +
+                    Number(source.right) + " " + Number(source.bottom));
+}
+
 void RecordingGraphics::DrawRect(const Color& color, const Vec3& anchor, const Size& size)
 {
     calls.push_back("DrawRect " + Number(-anchor.x) + " " + Number(-anchor.y) + " " + Number(size.width) + " " +

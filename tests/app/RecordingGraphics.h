@@ -48,10 +48,8 @@ public:
     {
         calls.push_back("DrawPartialImageTiled");
     }
-    void DrawPartialImage(Image*, const Vec3&, const Rect&, FlipType, const Color&) override
-    {
-        calls.push_back("DrawPartialImage");
-    }
+    // "DrawPartialImage left top right bottom" of the source rectangle.
+    void DrawPartialImage(Image*, const Vec3&, const Rect& source, FlipType, const Color&) override;
     void DrawPartialImage(Image*, const Vec3&, const Size&, const Rect&, FlipType, const Color&) override
     {
         calls.push_back("DrawPartialImage");

@@ -2,7 +2,8 @@
 // the game area white, reports what reaches the input stack on standard
 // output, and offers a few commands.
 //   keys: o opens a file panel (a cancel opens the next one from the
-//   callback, once), c captures the mouse, r releases it.
+//   callback, once), s a save panel for .gpz files, c captures the mouse,
+//   r releases it.
 //   menus: File > Exit, Window > Reset Window Size.
 
 #include <cstdio>
@@ -67,6 +68,9 @@ public:
         if (character == 'o') {
             RefPtr<Panels> panels = MakeRef<Panels>(application);
             application->ShowFileOpenDialog("Choose a Harness File", "*", panels.Get());
+        } else if (character == 's') {
+            RefPtr<Panels> panels = MakeRef<Panels>(application);
+            application->ShowFileSaveDialog("Save a Harness File", "gpz", panels.Get());
         } else if (character == 'c') {
             application->CaptureMouse(true);
         } else if (character == 'r') {

@@ -35,6 +35,8 @@ class ApplicationWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A window of the last test's program may linger for a moment.
+        ASSERT_TRUE(WaitForNoWindow(HARNESS_TITLE));
         m_harness.reset(new RunningProgram(BuildFolder() + "/tests-bin/app_harness"));
         ASSERT_TRUE(m_harness->WaitForOutputLine("ready"));
         m_window = WaitForWindow(HARNESS_TITLE);
@@ -124,6 +126,27 @@ TEST_F(ApplicationWindowTest, FilePanelDarkensTheGameAndCanOpenTheNextFromItsCal
     EXPECT_EQ(PixelsOf(m_window, {{400, 300}}), std::vector<std::string>({WHITE}));
     PressKeys(m_window, "x");
     EXPECT_TRUE(m_harness->WaitForOutputLine("key 120 120"));
+}
+
+TEST_F(ApplicationWindowTest, SavedNameGetsTheExtension)
+{
+    PressKeys(m_window, "s");
+    unsigned long panel = WaitForWindow("^Save a Harness File$");
+    ASSERT_NE(panel, 0u);
+    SleepMilliseconds(700);
+    PressKeys(panel, "ctrl+a");
+    Shell("xdotool type --delay 40 'glorp-e2e-save-test'");
+    PressKeys(panel, "Return");
+    ASSERT_TRUE(WaitForNoWindow("^Save a Harness File$"));
+    std::vector<std::string> selected;
+    for (int waited = 0; selected.empty() && waited < 3000; waited += 50) {
+        SleepMilliseconds(50);
+        selected = Lines(m_harness->GetOutput(), "selected ");
+    }
+    ASSERT_EQ(selected.size(), 1u);
+    const std::string ending = "/glorp-e2e-save-test.gpz";
+    ASSERT_GE(selected[0].size(), ending.size());
+    EXPECT_EQ(selected[0].substr(selected[0].size() - ending.size()), ending);
 }
 
 TEST_F(ApplicationWindowTest, CapturedPointerReportsRelativeMotionAndIgnoresItsWarp)

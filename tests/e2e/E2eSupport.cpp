@@ -122,24 +122,33 @@ bool RunningProgram::WaitForOutputLine(const std::string& line, int milliseconds
 
 std::string Shell(const std::string& command)
 {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return output;
+    // The test display sometimes refuses a connection that follows another
+    // one's close too closely; such a command is run again.
+    for (int attempt = 0;; ++attempt) {
+        std::string output;
+        FILE* pipe = popen(("(" + command + ") 2>&1").c_str(), "r");
+        if (pipe == nullptr) {
+            return output;
+        }
+        char buffer[256];
+        while (fgets(buffer, sizeof(buffer), pipe) != nullptr) {
+            output += buffer;
+        }
+        pclose(pipe);
+        bool refused = output.find("Can't open display") != std::string::npos ||
+                       output.find("unable to open display") != std::string::npos;
+        if (!refused || attempt == 5) {
+            return output;
+        }
+        SleepMilliseconds(50);
     }
-    char buffer[256];
-    while (fgets(buffer, sizeof(buffer), pipe) != nullptr) {
-        output += buffer;
-    }
-    pclose(pipe);
-    return output;
 }
 
 unsigned long WaitForWindow(const std::string& namePattern, int milliseconds)
 {
     for (int waited = 0; waited <= milliseconds; waited += 50) {
-        std::string found = Shell("xdotool search --onlyvisible --name '" + namePattern + "' 2>/dev/null | head -1");
-        if (!found.empty()) {
+        std::string found = Shell("xdotool search --onlyvisible --name '" + namePattern + "' | head -1");
+        if (!found.empty() && found[0] >= '0' && found[0] <= '9') {
             return std::stoul(found);
         }
         SleepMilliseconds(50);
@@ -150,7 +159,13 @@ unsigned long WaitForWindow(const std::string& namePattern, int milliseconds)
 bool WaitForNoWindow(const std::string& namePattern, int milliseconds)
 {
     for (int waited = 0; waited <= milliseconds; waited += 50) {
-        if (Shell("xdotool search --onlyvisible --name '" + namePattern + "' 2>/dev/null").empty()) {
+        std::string found = Shell("xdotool search --onlyvisible --name '" + namePattern + "'");
+        bool any = false;
+        std::istringstream lines(found);
+        for (std::string line; std::getline(lines, line);) {
+            any = any || (!line.empty() && line[0] >= '0' && line[0] <= '9');
+        }
+        if (!any) {
             return true;
         }
         SleepMilliseconds(50);
@@ -219,8 +234,8 @@ std::vector<std::string> PixelsOf(unsigned long window, const std::vector<std::p
         std::string p = "p{" + std::to_string(point.first) + "," + std::to_string(point.second) + "}";
         format += "%[fx:round(255*" + p + ".r)],%[fx:round(255*" + p + ".g)],%[fx:round(255*" + p + ".b)]\\n";
     }
-    std::string output = Shell("xwd -silent -id " + std::to_string(window) + " | convert xwd:- -format '" + format +
-                               "' info:");
+    std::string output = Shell("xwd -silent -id " + std::to_string(window) + " > /tmp/glorp-e2e-shot-$$.xwd && convert /tmp/glorp-e2e-shot-$$.xwd -format '" +
+                               format + "' info:; rm -f /tmp/glorp-e2e-shot-$$.xwd");
     std::vector<std::string> colours;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {

@@ -18,14 +18,23 @@ std::string Game()
     return BuildFolder() + "/bin/glorp-brixel";
 }
 
+// The display lets go of a killed program's window a moment after it ends;
+// a new game must not be confused with the last one.
+void WaitForNoGame()
+{
+    ASSERT_TRUE(WaitForNoWindow(GAME_TITLE));
+}
+
 TEST(GameWindowTest, OpensCentredWithItsTitleAndEndsCleanlyOnSigterm)
 {
+    WaitForNoGame();
     RunningProgram game(Game());
     unsigned long window = WaitForWindow(GAME_TITLE);
-    ASSERT_NE(window, 0u);
+    ASSERT_NE(window, 0u) << game.GetErrors();
+    // The window shows before its video mode is set.
+    ASSERT_TRUE(WaitForSize(window, 800, 600 + STRIP));
+    SleepMilliseconds(200);
     WindowGeometry geometry = GetGeometry(window);
-    EXPECT_EQ(geometry.width, 800);
-    EXPECT_EQ(geometry.height, 600 + STRIP);
     // The test display is 1280 x 1024 and has no window manager.
     EXPECT_EQ(geometry.x, (1280 - 800) / 2);
     EXPECT_EQ(geometry.y, (1024 - 600 - STRIP) / 2);
@@ -36,9 +45,11 @@ TEST(GameWindowTest, OpensCentredWithItsTitleAndEndsCleanlyOnSigterm)
 
 TEST(GameWindowTest, FileThenExitEndsWithStatusZero)
 {
+    WaitForNoGame();
     RunningProgram game(Game());
     unsigned long window = WaitForWindow(GAME_TITLE);
     ASSERT_NE(window, 0u);
+    ASSERT_TRUE(WaitForSize(window, 800, 600 + STRIP));
     SleepMilliseconds(300);
     WindowGeometry geometry = GetGeometry(window);
     ClickAt(geometry.x + 20, geometry.y + STRIP / 2);     // "File"
@@ -61,9 +72,11 @@ TEST(GameWindowTest, KeysThatEndTheGame)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
+        WaitForNoGame();
         RunningProgram game(Game());
         unsigned long window = WaitForWindow(GAME_TITLE);
         ASSERT_NE(window, 0u);
+        ASSERT_TRUE(WaitForSize(window, 800, 600 + STRIP));
         SleepMilliseconds(300);
         PressKeys(window, c.keys);
         if (c.ends) {

@@ -30,6 +30,24 @@ namespace {
 const int MIN_WINDOW_WIDTH = 160;
 const int MIN_GAME_HEIGHT = 120;
 
+// SDL 1.2 probes the display with a connection it closes at once and then
+// opens another; an X server still busy with the first may refuse the
+// second, so a failure is tried again a few times before it is final.
+bool StartVideo()
+{
+    const int ATTEMPTS = 4;
+    for (int attempt = 1;; ++attempt) {
+        // Without a parachute a crash reaches the debugger or the sanitizers.
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0) {
+            return true;
+        }
+        if (attempt == ATTEMPTS) {
+            return false;
+        }
+        usleep(50000);
+    }
+}
+
 }  // namespace
 
 SString GetAppPath(SString argv0)
@@ -85,8 +103,7 @@ SDLApplication::SDLApplication(int argc, char** argv, SString title, int width, 
     if (argc > 0) {
         m_resourceFolder = GetAppPath(argv[0]);
     }
-    // Without a parachute a crash reaches the debugger or the sanitizers.
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) != 0) {
+    if (!StartVideo()) {
         SystemErrorMessage("Glorp Brixel", SString("The game could not start its video system (") +
                                                SDL_GetError() + ").");
         std::exit(1);

@@ -1,0 +1,153 @@
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/FakeApplication.h"
+#include "app/WindowState.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes Int(int32_t value)
+{
+    uint32_t bits = static_cast<uint32_t>(value);
+    return {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
+            static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
+}
+
+Bytes File(const char* magic, std::vector<int32_t> values)
+{
+    Bytes bytes(magic, magic + 4);
+    for (int32_t value : values) {
+        Bytes b = Int(value);
+        bytes.insert(bytes.end(), b.begin(), b.end());
+    }
+    return bytes;
+}
+
+const Size SCREEN(1280, 1024);
+
+class WindowStateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char folder[] = "/tmp/glorp-window.XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        m_folder = std::string(folder) + "/";
+        // Where the window opened, to see whether reading moved it.
+        m_app.SetWindowPosition(Vec3(240, 200, 0));
+        m_app.SetWindowSize(Size(800, 600));
+    }
+    void TearDown() override { std::system(("rm -rf '" + m_folder + "'").c_str()); }
+
+    std::string Path() const { return m_folder + "WindowState.dat"; }
+    SString Folder() const { return SString(m_folder.c_str()); }
+
+    void Write(const Bytes& bytes) const
+    {
+        std::ofstream file(Path(), std::ios::binary);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    Bytes Read() const
+    {
+        std::ifstream file(Path(), std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    bool Unmoved()
+    {
+        return m_app.GetWindowPosition() == Vec3(240, 200, 0) && m_app.GetWindowSize() == Size(800, 600);
+    }
+
+    std::string m_folder;
+    FakeApplication m_app;
+};
+
+TEST_F(WindowStateTest, WritesTwentyBytesAndReadsThemBack)
+{
+    m_app.SetWindowPosition(Vec3(37, 41, 0));
+    m_app.SetWindowSize(Size(640.7f, 480.2f));  // written truncated
+    ASSERT_TRUE(WriteWindowState(&m_app, Folder()));
+    EXPECT_EQ(Read(), File("GWS0", {37, 41, 640, 480}));
+    struct stat info;
+    EXPECT_NE(stat((Path() + ".tmp").c_str(), &info), 0);
+
+    FakeApplication next;
+    ReadWindowState(&next, SCREEN, Folder());
+    EXPECT_EQ(next.GetWindowPosition(), Vec3(37, 41, 0));
+    EXPECT_EQ(next.GetWindowSize(), Size(640, 480));
+}
+
+TEST_F(WindowStateTest, DamagedOrUnusableFileLeavesTheWindowAlone)
+{
+    Bytes twenty = File("GWS0", {10, 20, 640, 480});
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    } const cases[] = {
+        {"empty", {}},
+        {"magic only", File("GWS0", {})},
+        {"one byte short", Bytes(twenty.begin(), twenty.end() - 1)},
+        {"other magic", File("GWS1", {10, 20, 640, 480})},
+        {"zero width", File("GWS0", {10, 20, 0, 480})},
+        {"zero height", File("GWS0", {10, 20, 640, 0})},
+        {"negative size", File("GWS0", {10, 20, -640, -480})},
+        {"too small", File("GWS0", {10, 20, 159, 119})},
+        {"huge", File("GWS0", {10, 20, 100000, 75000})},
+        {"larger than the screen", File("GWS0", {0, 0, 1600, 1200})},
+        {"right of the screen", File("GWS0", {1280, 20, 640, 480})},
+        {"left of the screen", File("GWS0", {-640, 20, 640, 480})},
+        {"above the screen", File("GWS0", {10, -460, 640, 480})},
+        {"below the screen", File("GWS0", {10, 1000, 640, 480})},
+        {"far off", File("GWS0", {2147483647, -2147483647 - 1, 640, 480})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(c.bytes);
+        ReadWindowState(&m_app, SCREEN, Folder());
+        EXPECT_TRUE(Unmoved());
+    }
+    std::remove(Path().c_str());
+    ReadWindowState(&m_app, SCREEN, Folder());
+    EXPECT_TRUE(Unmoved()) << "missing file";
+}
+
+TEST_F(WindowStateTest, WindowPartlyOnTheScreenIsRestored)
+{
+    struct Case {
+        int x, y, width, height;
+        Size screen;
+    } const cases[] = {
+        {-500, 20, 640, 480, SCREEN},   // 140 pixels still on the screen
+        {1200, 960, 640, 480, SCREEN},  // the top-left corner's 80 x 64 pixels
+        {0, 0, 1280, 960, SCREEN},
+        {5000, -3000, 640, 480, Size()},  // the screen unknown: taken as it is
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        Write(File("GWS0", {c.x, c.y, c.width, c.height}));
+        ReadWindowState(&m_app, c.screen, Folder());
+        EXPECT_EQ(m_app.GetWindowPosition(), Vec3(static_cast<float>(c.x), static_cast<float>(c.y), 0));
+        EXPECT_EQ(m_app.GetWindowSize(), Size(static_cast<float>(c.width), static_cast<float>(c.height)));
+    }
+}
+
+TEST_F(WindowStateTest, FailedWriteKeepsTheOldFile)
+{
+    Bytes old = File("GWS0", {1, 2, 800, 600});
+    Write(old);
+    // A folder where the temporary file would go (this works for root too).
+    ASSERT_EQ(mkdir((Path() + ".tmp").c_str(), 0700), 0);
+    EXPECT_FALSE(WriteWindowState(&m_app, Folder()));
+    EXPECT_EQ(Read(), old);
+    EXPECT_FALSE(WriteWindowState(&m_app, Folder() + "missing/"));
+}
+
+}  // namespace
