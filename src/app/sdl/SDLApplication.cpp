@@ -13,7 +13,13 @@
 #include "app/FileSelectHandler.h"
 #include "app/QuitMenuHandler.h"
 #include "app/sdl/DialogOverlayHandler.h"
+#include "asset/AssetLoader.h"
+#include "asset/Theme.h"
+#include "asset/loader/OggSoundLoader.h"
+#include "asset/loader/SDLImageLoader.h"
 #include "graphics/GLGraphics.h"
+#include "sound/ALSoundPlayer.h"
+#include "sound/OggSoundStreamerFactory.h"
 #include "util/Platform.h"
 #include "util/Verify.h"
 
@@ -113,8 +119,9 @@ SDLApplication::SDLApplication(int argc, char** argv, SString title, int width, 
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     SDL_EnableUNICODE(1);
 
-    // The asset loader is created here once it exists (it opens and checks
-    // the package and starts the loading thread).
+    // Opens and checks the package and starts the loading thread; a missing
+    // or damaged package ends the program from here.
+    m_assetLoader = new AssetLoader(this);
 
     SetWindowTitle(title);
 
@@ -132,23 +139,41 @@ SDLApplication::SDLApplication(int argc, char** argv, SString title, int width, 
     SetMenuBar(bar.Get());
 
     m_graphics = new GLGraphics(m_resourceFolder, width, height, GetMenuBarHeight());
-
-    // The sound player is created here once it exists.
-
+    m_soundPlayer = new ALSoundPlayer(this);
     SetWindowIcon();
+    RegisterLoaders();
+    // The loading screen's images are ready before any screen is entered.
+    m_theme = new Theme(m_assetLoader, "default");
 
-    // Here, once they exist: the decoders registered by extension, the
-    // theme "default" with its always-loaded group, and the settings store.
+    // The settings store joins here with its subsystem.
+}
+
+void SDLApplication::RegisterLoaders()
+{
+    RefPtr<SDLImageLoader> images = MakeRef<SDLImageLoader>();
+    for (const char* extension : {"bmp", "png", "jpg", "jpeg", "tif", "tiff", "gif"}) {
+        m_assetLoader->RegisterFileLoader(extension, images.Get());
+    }
+    m_assetLoader->RegisterFileLoader("ogg", MakeRef<OggSoundLoader>().Get());
+    m_soundPlayer->RegisterStreamerFactory("ogg", MakeRef<OggSoundStreamerFactory>().Get());
+    // The piece builder's decoder of "gbd" sets joins here with the builder.
 }
 
 SDLApplication::~SDLApplication()
 {
+    m_assetLoader->Shutdown();
+    if (m_theme != nullptr) {
+        m_theme->Release();
+        m_theme = nullptr;
+    }
     m_stacks.Clear();
     if (m_capture.IsCaptured()) {
         CaptureMouse(false);
     }
     m_menuBar = nullptr;
     ::SetMenuBar(nullptr);
+    delete m_soundPlayer;
+    delete m_assetLoader;
     delete m_graphics;
 }
 
@@ -157,6 +182,8 @@ void SDLApplication::Run()
     m_running = 1;
     while (m_running != 0) {
         unsigned int start = GetCurrentTime();
+        m_assetLoader->FinalizeAssets();
+        m_soundPlayer->UpdateStream();
         DispatchSystemEvents();
         CheckFileDialog();
         m_stacks.DispatchUpdates(this, GetCurrentTime());
@@ -405,7 +432,11 @@ Theme* SDLApplication::GetTheme()
 void SDLApplication::SetTheme(Theme* theme)
 {
     VERIFY(theme != nullptr);
-    // Counted once the theme's class exists; until then nothing sets one.
+    // The new one first: the old theme may be the only holder of the new.
+    theme->Retain();
+    if (m_theme != nullptr) {
+        m_theme->Release();
+    }
     m_theme = theme;
 }
 

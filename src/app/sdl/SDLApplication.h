@@ -13,6 +13,7 @@
 #include "util/RefPtr.h"
 
 union SDL_Event;
+class ALSoundPlayer;
 class DialogOverlayHandler;
 class GLGraphics;
 
@@ -60,6 +61,8 @@ public:
     void ResetWindowSize() override;
 
 private:
+    // The decoders by file extension, for assets and for music.
+    void RegisterLoaders();
     void DispatchSystemEvents();
     void HandleEvent(const SDL_Event& event);
     // The menu bar sees events first; its commands run as if inside the
@@ -86,12 +89,11 @@ private:
     int m_pendingResize = 0;
     Size m_pendingSize;
     HandlerStacks m_stacks;
-    GLGraphics* m_graphics = nullptr;  // owned
-    // The sound player, asset loader, theme and settings store join the
-    // application with their subsystems; until then these stay null.
-    SoundPlayer* m_soundPlayer = nullptr;
-    AssetLoader* m_assetLoader = nullptr;
-    Theme* m_theme = nullptr;
+    GLGraphics* m_graphics = nullptr;      // owned
+    ALSoundPlayer* m_soundPlayer = nullptr;  // owned
+    AssetLoader* m_assetLoader = nullptr;  // owned
+    Theme* m_theme = nullptr;              // counted
+    // The settings store joins the application with its subsystem.
     Preference* m_preference = nullptr;
     RefPtr<FileSelectHandler> m_fileHandler;
     RefPtr<DialogOverlayHandler> m_dialogOverlay;
