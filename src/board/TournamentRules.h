@@ -31,8 +31,8 @@ public:
     const std::vector<int>& GetTotals() const { return m_totals; }
     const std::vector<std::vector<int>>& GetRoundScores() const { return m_roundScores; }
 
-    static const int MAX_PLAYERS = 8;
-    static const int MAX_ROUNDS = 4;
+    static constexpr int MAX_PLAYERS = 8;
+    static constexpr int MAX_ROUNDS = 4;
 
 private:
     ~TournamentRules() override;
