@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "asset/AssetGroup.h"
+#include "board/BoardParameters.h"
 #include "board/GameModel.h"
 #include "board/GameplayScreen.h"
 #include "board/GameplayStateArgs.h"

@@ -7,7 +7,6 @@
 // overflows or the player quits; either way the level and score are saved
 // so that the journey can be continued.
 
-#include "board/BoardParameters.h"
 #include "board/Rules.h"
 #include "records/GameType.h"
 
