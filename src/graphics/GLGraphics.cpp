@@ -38,6 +38,8 @@ struct GLGraphics::DrawState {
     Mat4 transform;
     Rect clip = NO_CLIP;
     bool inBatch = false;
+    bool hasColor = false;  // OpenGL's current colour is `color`
+    Color color;
 };
 
 GLGraphics::GLGraphics(SString resourcePath, int width, int height, int menuStripHeight)
@@ -488,11 +490,13 @@ void GLGraphics::Flip()
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_TEXTURE_2D);
     DrawState state;
+    m_batcher.Clear();
     for (auto it = m_scene.Begin(); it != m_scene.End(); ++it) {
         for (const SceneElement& element : it->value) {
-            Emit(element, state);
+            m_batcher.Add(element);
         }
     }
+    EmitArranged(state);
     DrawOverlay(state);
     if (state.inBatch) {
         glEnd();
@@ -519,9 +523,11 @@ void GLGraphics::DrawOverlay(DrawState& state)
     glLoadIdentity();
     glOrtho(0.0, m_windowWidth, m_windowHeight, 0.0, -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
+    m_batcher.Clear();
     for (const SceneElement& element : m_overlay) {
-        Emit(element, state);
+        m_batcher.Add(element);
     }
+    EmitArranged(state);
     if (state.inBatch) {
         glEnd();
         state.inBatch = false;
@@ -531,6 +537,13 @@ void GLGraphics::DrawOverlay(DrawState& state)
     glMatrixMode(GL_MODELVIEW);
     glViewport(m_fit.glX, m_fit.glY, m_fit.glWidth, m_fit.glHeight);
     glEnable(GL_DEPTH_TEST);
+}
+
+void GLGraphics::EmitArranged(DrawState& state)
+{
+    for (const SceneElement* element : m_batcher.Arrange()) {
+        Emit(*element, state);
+    }
 }
 
 void GLGraphics::Emit(const SceneElement& element, DrawState& state)
@@ -580,7 +593,13 @@ void GLGraphics::Emit(const SceneElement& element, DrawState& state)
     }
     const Rect& quad = element.quad;
     const Rect& tex = element.texRect;
-    glColor4f(element.color.r, element.color.g, element.color.b, element.color.a);
+    const Color& color = element.color;
+    if (!state.hasColor || !(color.r == state.color.r && color.g == state.color.g && color.b == state.color.b &&
+                             color.a == state.color.a)) {
+        glColor4f(color.r, color.g, color.b, color.a);
+        state.color = color;
+        state.hasColor = true;
+    }
     glTexCoord2f(tex.left, tex.top);
     glVertex2f(quad.left, quad.top);
     glTexCoord2f(tex.left, tex.bottom);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "graphics/Graphics.h"
+#include "graphics/SceneBatcher.h"
 #include "graphics/SceneElement.h"
 #include "graphics/ViewportFit.h"
 #include "util/BTree.h"
@@ -95,6 +96,8 @@ private:
     // Fills in the depth, transform and clip of a quad and records it.
     void Record(SceneElement& element, const Vec3& anchor);
     void Store(const SceneElement& element);
+    // Draws the batcher's quads, changing OpenGL state only where it must.
+    void EmitArranged(DrawState& state);
     void Emit(const SceneElement& element, DrawState& state);
     void DrawOverlay(DrawState& state);
     Font* FindOrCreateFont(const SString& fileName, int size, bool windowFont);
@@ -114,5 +117,6 @@ private:
     std::list<GLImage*> m_images;
     BTree<float, std::list<SceneElement>> m_scene;
     std::vector<SceneElement> m_overlay;
+    SceneBatcher m_batcher;
     bool m_recordingOverlay = false;
 };

@@ -1,10 +1,15 @@
 // Times one frame of 500 textured quads and 50 strings: recording, drawing
 // and the buffer swap, with glFinish so the software renderer's work is
-// counted. Run under a display: with-display.sh graphics_benchmark
+// counted; then the quads alone, the strings alone and an empty frame, to
+// show where the time goes. The hash of the last full frame's pixels lets a
+// change to the renderer show that it draws the same picture.
+// Run under a display: with-display.sh graphics_benchmark [frames]
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include <GL/gl.h>
@@ -18,7 +23,6 @@
 
 namespace {
 
-const int FRAMES = 300;
 const int QUADS = 500;
 const int STRINGS = 50;
 
@@ -42,77 +46,116 @@ double Milliseconds(std::chrono::steady_clock::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+struct Scene {
+    GLGraphics* graphics;
+    std::vector<RefPtr<Image>> images;
+    RefPtr<Font> font;
+    std::vector<SString> texts;
+
+    void Record(int frame, bool quads, bool strings)
+    {
+        for (int i = 0; quads && i < QUADS; ++i) {
+            graphics->PushTransform();
+            graphics->Translate(Vec3(static_cast<float>((i * 37 + frame) % 760), static_cast<float>(i * 53 % 560),
+                                     static_cast<float>(i % 7) / 10.0f));
+            graphics->Rotate(static_cast<float>(i) * 0.01f);
+            graphics->DrawImage(images[i % 4].Get(), images[i % 4]->GetCenter(), Size(40, 40), Graphics::FLIP_NONE,
+                                Color(1.0f, 1.0f, 1.0f, 0.9f));
+            graphics->PopTransform();
+        }
+        for (int i = 0; strings && i < STRINGS; ++i) {
+            graphics->DrawString(texts[i], font.Get(), Color(1.0f, 1.0f, 0.5f, 1.0f),
+                                 Vec3(-static_cast<float>(i % 5 * 160), -static_cast<float>(i / 5 * 55), 0.5f));
+        }
+    }
+};
+
+struct Timings {
+    std::vector<double> record;
+    std::vector<double> total;
+
+    static double Median(std::vector<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    }
+};
+
+// Frame 0 is left out: it also rasterises every string.
+Timings Run(Scene& scene, int frames, bool quads, bool strings)
+{
+    Timings timings;
+    for (int frame = 0; frame < frames; ++frame) {
+        auto start = std::chrono::steady_clock::now();
+        scene.graphics->ClearScreen();
+        scene.Record(frame, quads, strings);
+        auto recorded = std::chrono::steady_clock::now();
+        scene.graphics->Flip();
+        glFinish();
+        auto end = std::chrono::steady_clock::now();
+        if (frame > 0) {
+            timings.record.push_back(Milliseconds(recorded - start));
+            timings.total.push_back(Milliseconds(end - start));
+        }
+    }
+    return timings;
+}
+
+// FNV-1a over the last frame's RGBA bytes, read from the back buffer:
+// Mesa's software renderer keeps it after the swap (its front buffer reads
+// back as blank).
+uint32_t FrameHash(int width, int height)
+{
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    uint32_t hash = 2166136261u;
+    for (unsigned char byte : pixels) {
+        hash = (hash ^ byte) * 16777619u;
+    }
+    return hash;
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    // A smaller count suits profiling under valgrind.
+    const int frames = argc > 1 ? std::max(2, std::atoi(argv[1])) : 300;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         return 1;
     }
     {
         GLGraphics graphics(GLORP_RESOURCES_DIR, 800, 600);
-        std::vector<RefPtr<Image>> images;
+        Scene scene{&graphics, {}, {}, {}};
         for (int i = 0; i < 4; ++i) {
-            images.push_back(MakeImage(&graphics, 64, static_cast<unsigned char>(60 * i)));
+            scene.images.push_back(MakeImage(&graphics, 64, static_cast<unsigned char>(60 * i)));
         }
-        RefPtr<Font> font;
-        font.Own(graphics.CreateFont("VeraBd.ttf", 16));
-        std::vector<SString> texts;
+        scene.font.Own(graphics.CreateFont("VeraBd.ttf", 16));
         for (int i = 0; i < STRINGS; ++i) {
-            texts.push_back(SString("Score line ") + SString(i * 137));
+            scene.texts.push_back(SString("Score line ") + SString(i * 137));
         }
 
-        std::vector<double> record;
-        std::vector<double> total;
-        for (int frame = 0; frame < FRAMES; ++frame) {
-            auto start = std::chrono::steady_clock::now();
-            graphics.ClearScreen();
-            for (int i = 0; i < QUADS; ++i) {
-                graphics.PushTransform();
-                graphics.Translate(Vec3(static_cast<float>((i * 37 + frame) % 760), static_cast<float>(i * 53 % 560),
-                                        static_cast<float>(i % 7) / 10.0f));
-                graphics.Rotate(static_cast<float>(i) * 0.01f);
-                graphics.DrawImage(images[i % 4].Get(), images[i % 4]->GetCenter(), Size(40, 40),
-                                   Graphics::FLIP_NONE, Color(1.0f, 1.0f, 1.0f, 0.9f));
-                graphics.PopTransform();
-            }
-            for (int i = 0; i < STRINGS; ++i) {
-                graphics.DrawString(texts[i], font.Get(), Color(1.0f, 1.0f, 0.5f, 1.0f),
-                                    Vec3(-static_cast<float>(i % 5 * 160), -static_cast<float>(i / 5 * 55), 0.5f));
-            }
-            auto recorded = std::chrono::steady_clock::now();
-            graphics.Flip();
-            glFinish();
-            auto end = std::chrono::steady_clock::now();
-            if (frame > 0) {  // the first frame also rasterises every string
-                record.push_back(Milliseconds(recorded - start));
-                total.push_back(Milliseconds(end - start));
-            } else {
-                std::printf("first frame (strings rasterised): %.2f ms\n", Milliseconds(end - start));
-            }
-        }
-        std::sort(record.begin(), record.end());
-        std::sort(total.begin(), total.end());
+        Timings full = Run(scene, frames, true, true);
+        uint32_t hash = FrameHash(800, 600);
         double sum = 0;
-        for (double t : total) {
+        for (double t : full.total) {
             sum += t;
         }
+        std::vector<double> sorted = full.total;
+        std::sort(sorted.begin(), sorted.end());
         std::printf("%d quads + %d strings, %d frames: work per frame mean %.2f ms, median %.2f ms, "
                     "95th percentile %.2f ms; recording alone median %.3f ms (frame budget 16 ms)\n",
-                    QUADS, STRINGS, FRAMES - 1, sum / total.size(), total[total.size() / 2],
-                    total[total.size() * 95 / 100], record[record.size() / 2]);
-        // What a frame without draws costs: clearing and showing the window.
-        std::vector<double> empty;
-        for (int frame = 0; frame < FRAMES; ++frame) {
-            auto start = std::chrono::steady_clock::now();
-            graphics.ClearScreen();
-            graphics.Flip();
-            glFinish();
-            empty.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
-        }
-        std::sort(empty.begin(), empty.end());
-        std::printf("empty frame (clear and swap only): median %.2f ms\n", empty[empty.size() / 2]);
+                    QUADS, STRINGS, frames - 1, sum / sorted.size(), Timings::Median(full.total),
+                    sorted[sorted.size() * 95 / 100], Timings::Median(full.record));
+        std::printf("quads alone: median %.2f ms; strings alone: median %.2f ms\n",
+                    Timings::Median(Run(scene, frames, true, false).total),
+                    Timings::Median(Run(scene, frames, false, true).total));
+        std::printf("empty frame (clear and swap only): median %.2f ms\n",
+                    Timings::Median(Run(scene, frames, false, false).total));
+        std::printf("last full frame's pixel hash: %08x\n", hash);
         std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     }
     SDL_Quit();
