@@ -86,6 +86,11 @@ void RefPtr<T>::ReleaseObject(T* object)
 {
     static_assert(std::is_base_of_v<RefCounter, T> || std::is_base_of_v<RefCounterTS, T>,
                   "RefPtr needs a counted class");
+    // Release is not virtual: a class declaring its own would be called
+    // here instead, and the object would never be freed.
+    static_assert(std::is_same_v<decltype(&T::Release), int (RefCounter::*)()> ||
+                      std::is_same_v<decltype(&T::Release), int (RefCounterTS::*)()>,
+                  "a counted class must not hide Release");
     if (object != nullptr) {
         object->Release();
     }

@@ -122,7 +122,7 @@ protected:
         // Let any decode held at the gate finish, so the loader can stop.
         m_decoder->SetGated(false);
         for (int i = 0; i < 200; ++i) {
-            m_decoder->Release();
+            m_decoder->OpenGate();
         }
         for (TestState* state : {m_menu, m_game, m_extra}) {
             if (state != nullptr) {
@@ -358,14 +358,14 @@ TEST_F(GameStateTest, ProgressBarGrowsWithEachAssetOfTheSwitch)
         for (; arrived < step.arrived; ++arrived) {
             m_decoder->WaitUntilBlocked();
             int repaints = m_app.GetRepaintCount();
-            m_decoder->Release();
+            m_decoder->OpenGate();
             FinalizeUntil([&] { return m_app.GetRepaintCount() > repaints; });
         }
         EXPECT_EQ(DrawLoadingScreen(), std::vector<std::string>({"DrawImage", step.bar}));
     }
     EXPECT_FALSE(m_extra->IsActive());
     m_decoder->WaitUntilBlocked();
-    m_decoder->Release();
+    m_decoder->OpenGate();
     FinalizeUntilActive(m_extra);
     EXPECT_EQ(DrawCount(), 0u);
 }
@@ -381,7 +381,7 @@ TEST_F(GameStateTest, SingleStepSwitchDrawsTheWholeBar)
     m_menu->GotoState(STATE_GAMEPLAY, nullptr);
     EXPECT_EQ(DrawLoadingScreen(), std::vector<std::string>({"DrawImage", "DrawImage"}));
     m_decoder->WaitUntilBlocked();
-    m_decoder->Release();
+    m_decoder->OpenGate();
     FinalizeUntilActive(m_extra);
 }
 
@@ -399,7 +399,7 @@ TEST_F(GameStateTest, ShutdownDuringASwitchLeavesNoHandlerAndNeverCompletes)
 
     m_decoder->SetGated(false);
     for (int i = 0; i < 200; ++i) {
-        m_decoder->Release();
+        m_decoder->OpenGate();
     }
     FinalizeUntil([this] { return m_theme->GetAssetGroup(STATE_GAMEPLAY)->IsLoaded() &&
                                   m_game->GetAssetGroup()->IsLoaded(); });

@@ -278,8 +278,8 @@ TEST_F(AssetLoaderTest, UnloadDuringTheLoadTakesEffectAfterOnGroupLoaded)
     m_loader->LoadGroup(group, handler.Get());
     m_images->WaitUntilBlocked();
     m_loader->UnloadGroup(group);
-    m_images->Release();
-    m_images->Release();
+    m_images->OpenGate();
+    m_images->OpenGate();
     m_loader->WaitForLoad(group);
     // Loaded just for the callback, then unloaded with its assets released.
     EXPECT_EQ(handler->events, (Events{"progress 1", "progress 2", "loaded"}));
@@ -296,8 +296,8 @@ TEST_F(AssetLoaderTest, LoadingAQueuedOrLoadedGroupAgainOnlyReportsItLoaded)
     RefPtr<RecordingHandler> second = MakeRef<RecordingHandler>();
     m_loader->LoadGroup(group, first.Get());
     m_loader->LoadGroup(group, second.Get());
-    m_images->Release();
-    m_images->Release();
+    m_images->OpenGate();
+    m_images->OpenGate();
     m_loader->WaitForLoad(group);
     m_images->SetGated(false);
     // The second request completes after the first, without walking again.
@@ -329,9 +329,9 @@ TEST_F(AssetLoaderTest, DestroyingAGroupWhileItLoadsWaitsForTheLoad)
     m_loader->LoadGroup(queued, nullptr);
     m_images->WaitUntilBlocked();
     std::thread releaser([this] {
-        m_images->Release();
+        m_images->OpenGate();
         m_images->WaitUntilBlocked();
-        m_images->Release();
+        m_images->OpenGate();
     });
     delete queued;   // waits behind the running group, then for its own load
     delete running;  // already complete by now
@@ -358,7 +358,7 @@ TEST_F(AssetLoaderTest, GroupDestroyedInItsOwnOnGroupLoaded)
     m_loader->LoadGroup(group, handler.Get());
     m_images->WaitUntilBlocked();
     m_loader->UnloadGroup(group);  // the loader must not unload it after the callback deleted it
-    m_images->Release();
+    m_images->OpenGate();
     FinalizeUntil(*handler, 2);
     EXPECT_EQ(handler->events, (Events{"progress 1", "loaded"}));
     EXPECT_EQ(TestImage::s_live, 0);
@@ -374,7 +374,7 @@ TEST_F(AssetLoaderTest, ShutdownFinishesTheCurrentRequestAndDropsTheQueue)
     m_loader->LoadGroup(current, currentHandler.Get());
     m_loader->LoadGroup(queued, queuedHandler.Get());
     m_images->WaitUntilBlocked();
-    std::thread releaser([this] { m_images->Release(); });
+    std::thread releaser([this] { m_images->OpenGate(); });
     m_loader->Shutdown();
     releaser.join();
     EXPECT_EQ(currentHandler->events, (Events{"progress 1", "loaded"}));

@@ -46,7 +46,7 @@ protected:
 // Reads the whole stream. Content "BAD" throws FileLoaderError 0, "OOM"
 // std::bad_alloc, "ODD" an int, "NULL" returns null, "SOUND" makes a sound;
 // anything else makes an asset of the decoder's kind (images as wide as the
-// content is long). When gated, each decode first waits for Release.
+// content is long). When gated, each decode first waits for OpenGate.
 class TestDecoder final : public FileLoader {
 public:
     explicit TestDecoder(AssetType kind) : m_kind(kind) {}
@@ -54,7 +54,7 @@ public:
 
     void SetGated(bool gated) { m_gated = gated; }
     // Lets one gated decode go on.
-    void Release() { m_gate.Post(); }
+    void OpenGate() { m_gate.Post(); }
     // Blocks until a gated decode waits at the gate.
     void WaitUntilBlocked() { m_blocked.Wait(); }
     int GetDecodeCount() const { return m_decodes; }
