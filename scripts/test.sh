@@ -11,7 +11,7 @@ jobs=$(nproc)
 ./scripts/with-display.sh ctest --test-dir build/release --output-on-failure -j "$jobs"
 
 ./scripts/build.sh build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLORP_SANITIZE=ON
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ./scripts/with-display.sh ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -L unit
 
 BUILD_TARGET=glorp_fuzzers ./scripts/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLORP_FUZZ=ON \
