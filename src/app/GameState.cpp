@@ -13,6 +13,8 @@
 GameState::GameState(Application* application, GameStateName name) : m_application(application), m_name(name)
 {
     VERIFY(name >= 0 && name < TRANSITION_COUNT);
+    // Every switch tells the settings store the current state.
+    VERIFY(application->GetPreference() != nullptr);
 }
 
 GameState::~GameState()

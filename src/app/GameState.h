@@ -20,6 +20,7 @@ class GameState {
 public:
     static const int TRANSITION_COUNT = 7;  // one entry per GameStateName 0 to 6
 
+    // The application must already hold its settings store.
     GameState(Application* application, GameStateName name);
     // Drops a switch this state is part of, so that it never completes.
     virtual ~GameState();

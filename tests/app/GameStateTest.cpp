@@ -295,6 +295,16 @@ TEST_F(GameStateTest, UnregisteredTransitionDoesNothing)
     EXPECT_EQ(m_preference->GetGameState(), m_game);
 }
 
+TEST_F(GameStateTest, StateNeedsTheSettingsStore)
+{
+    // Without the store the first switch would reach through a null pointer.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    m_app.SetPreference(nullptr);
+    EXPECT_DEATH(TestState(&m_app, STATE_PUZZLE_EDITOR, "editor", {}, &m_log, [] { return std::string(); }),
+                 "GetPreference");
+    m_app.SetPreference(m_preference);
+}
+
 TEST_F(GameStateTest, SecondSwitchWhileOneIsPendingIsIgnored)
 {
     EnterMenu();

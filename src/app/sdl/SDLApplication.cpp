@@ -18,6 +18,7 @@
 #include "asset/loader/OggSoundLoader.h"
 #include "asset/loader/SDLImageLoader.h"
 #include "graphics/GLGraphics.h"
+#include "records/Preference.h"
 #include "sound/ALSoundPlayer.h"
 #include "sound/OggSoundStreamerFactory.h"
 #include "util/Platform.h"
@@ -145,7 +146,9 @@ SDLApplication::SDLApplication(int argc, char** argv, SString title, int width, 
     // The loading screen's images are ready before any screen is entered.
     m_theme = new Theme(m_assetLoader, "default");
 
-    // The settings store joins here with its subsystem.
+    // Reads the settings file and applies the sound settings.
+    m_preference = new Preference(this);
+    m_preference->Initialize();
 }
 
 void SDLApplication::RegisterLoaders()
@@ -172,6 +175,7 @@ SDLApplication::~SDLApplication()
     }
     m_menuBar = nullptr;
     ::SetMenuBar(nullptr);
+    delete m_preference;
     delete m_soundPlayer;
     delete m_assetLoader;
     delete m_graphics;
@@ -539,8 +543,10 @@ Preference* SDLApplication::GetPreference()
 
 void SDLApplication::SetPreference(Preference* preference)
 {
-    // Owned (and destroyed with the application) once the store's class exists.
-    m_preference = preference;
+    if (preference != m_preference) {
+        delete m_preference;
+        m_preference = preference;
+    }
 }
 
 Vec3 SDLApplication::GetWindowPosition() const

@@ -93,8 +93,7 @@ private:
     ALSoundPlayer* m_soundPlayer = nullptr;  // owned
     AssetLoader* m_assetLoader = nullptr;  // owned
     Theme* m_theme = nullptr;              // counted
-    // The settings store joins the application with its subsystem.
-    Preference* m_preference = nullptr;
+    Preference* m_preference = nullptr;    // owned
     RefPtr<FileSelectHandler> m_fileHandler;
     RefPtr<DialogOverlayHandler> m_dialogOverlay;
     RefPtr<AppMenuBar> m_menuBar;
