@@ -58,10 +58,12 @@ int GameMain(int argc, char** argv)
     application.Run();
 
     // Whatever screen the player quit from, and a switch still loading,
-    // leave no handler behind that points into a state about to go.
+    // leave no handler behind that points into a state about to go: the
+    // states deactivate, then whatever is still registered is dropped.
     for (GameState* state : states) {
         state->Shutdown();
     }
+    application.ClearHandlers();
 
     WriteHighScores(highScores.get());
     WriteGlorpProfiles();

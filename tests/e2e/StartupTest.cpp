@@ -1,6 +1,7 @@
-// The real application's start on the test display: the settings store is
+// The real application on the test display. At start the settings store is
 // there, has read the per-user settings file and set the sound player from
-// it, and the player streams the package's Ogg music.
+// it, and the player streams the package's Ogg music; at the end of a run
+// every registered handler can be dropped.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,13 +10,36 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include "app/DrawHandler.h"
 #include "app/FakeApplication.h"
+#include "app/InputHandler.h"
+#include "app/UpdateHandler.h"
 #include "app/sdl/SDLApplication.h"
 #include "records/Preference.h"
 #include "sound/ALSoundPlayer.h"
 #include "util/Platform.h"
 
 namespace {
+
+// argv[0] for the application: the resources lie beside the tests' folder,
+// as they lie beside the game's.
+std::string ProgramPath()
+{
+    char folder[4096];
+    return std::string(getcwd(folder, sizeof(folder)) != nullptr ? folder : ".") + "/tests-bin/e2e_startup_test";
+}
+
+// One handler on all three stacks; it counts itself out when destroyed.
+class Probe final : public DrawHandler, public InputHandler, public UpdateHandler {
+public:
+    explicit Probe(bool* destroyed) : m_destroyed(destroyed) {}
+    ~Probe() override { *m_destroyed = true; }
+    bool OnDraw(Application*, Graphics*) override { return false; }
+    void OnUpdate(Application*, unsigned int) override {}
+
+private:
+    bool* m_destroyed;
+};
 
 TEST(StartupTest, SettingsStoreAppliesTheSoundSettingsAndMusicStreams)
 {
@@ -31,10 +55,7 @@ TEST(StartupTest, SettingsStoreAppliesTheSoundSettingsAndMusicStreams)
         ASSERT_TRUE(writer.SavePreference());
     }
 
-    // The resources lie beside the tests' folder, as beside the game's.
-    char folder[4096];
-    ASSERT_NE(getcwd(folder, sizeof(folder)), nullptr);
-    std::string program = std::string(folder) + "/tests-bin/e2e_startup_test";
+    std::string program = ProgramPath();
     char* argv[] = {&program[0], nullptr};
     SDLApplication application(1, argv, "Glorp Startup Test", 800, 600);
 
@@ -58,6 +79,24 @@ TEST(StartupTest, SettingsStoreAppliesTheSoundSettingsAndMusicStreams)
     player->StopStream();
 
     std::system((std::string("rm -rf '") + home + "'").c_str());
+}
+
+TEST(StartupTest, ClearHandlersDropsEveryHandler)
+{
+    std::string program = ProgramPath();
+    char* argv[] = {&program[0], nullptr};
+    SDLApplication application(1, argv, "Glorp Startup Test", 800, 600);
+    bool destroyed = false;
+    Probe* probe = new Probe(&destroyed);
+    application.PushDrawHandler(probe);
+    application.PushInputHandler(probe);
+    application.AddUpdateHandler(probe);
+    EXPECT_TRUE(probe->IsActive());
+    probe->Release();
+    ASSERT_FALSE(destroyed);
+
+    application.ClearHandlers();
+    EXPECT_TRUE(destroyed);
 }
 
 }  // namespace

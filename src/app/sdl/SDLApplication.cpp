@@ -214,6 +214,11 @@ void SDLApplication::Stop()
     m_running = 0;
 }
 
+void SDLApplication::ClearHandlers()
+{
+    m_stacks.Clear();
+}
+
 void SDLApplication::DispatchSystemEvents()
 {
     SDL_Event event;

@@ -30,6 +30,10 @@ public:
 
     void Run() override;
     void Stop() override;
+    // Drops every draw, input and update handler (update handlers are
+    // deactivated), for the end of the run: none may outlive the states
+    // they point into.
+    void ClearHandlers();
     void PushDrawHandler(DrawHandler* handler) override;
     void RemoveDrawHandler(DrawHandler* handler) override;
     void PushInputHandler(InputHandler* handler) override;
