@@ -3,8 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include <SDL.h>
-
 #include "app/GameState.h"
 #include "app/PlayTimer.h"
 #include "app/WindowState.h"
@@ -16,28 +14,12 @@
 #include "records/ProfilesFile.h"
 #include "records/ProgressFile.h"
 
-namespace {
-
-// SDL answers the program's own change of the video mode with a resize event
-// carrying the size the window had before; handled, it would undo the
-// restored size.
-void DropResizeEcho()
-{
-    SDL_PumpEvents();
-    SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_VIDEORESIZEMASK) > 0) {
-    }
-}
-
-}  // namespace
-
 int GameMain(int argc, char** argv)
 {
     // Opens the window, checks the asset package, loads the loading
     // screen's art and reads the settings.
     SDLApplication application(argc, argv, "Glorp Brixel", 800, 600);
     ReadWindowState(&application, GetDesktopSize());
-    DropResizeEcho();
 
     PlayTimer::Init(&application);
     PlayTimer::GetInstance()->SetExpiredText("Last Game");

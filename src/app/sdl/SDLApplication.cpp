@@ -231,8 +231,7 @@ void SDLApplication::DispatchSystemEvents()
     m_inEventPoll = 0;
     if (m_pendingResize != 0) {
         m_pendingResize = 0;
-        Reshape(static_cast<int>(m_pendingSize.width), static_cast<int>(m_pendingSize.height));
-        Repaint();
+        ChangeWindowSize(m_pendingSize);
     }
 }
 
@@ -308,6 +307,9 @@ void SDLApplication::HandleEvent(const SDL_Event& event)
         Stop();
         break;
     case SDL_VIDEORESIZE:
+        if (IsResizeEcho(event.resize.w, event.resize.h)) {
+            break;
+        }
         Reshape(event.resize.w, event.resize.h);
         Repaint();
         break;
@@ -582,8 +584,28 @@ void SDLApplication::SetWindowSize(const Size& size)
         m_pendingSize = window;
         return;
     }
+    ChangeWindowSize(window);
+}
+
+void SDLApplication::ChangeWindowSize(const Size& window)
+{
+    // Keeping the size changes nothing the window system would answer.
+    const SDL_Surface* surface = SDL_GetVideoSurface();
+    Size before = surface != nullptr ? Size(static_cast<float>(surface->w), static_cast<float>(surface->h)) : window;
+    if (before != window) {
+        m_resizeEcho = 1;
+        m_echoSize = before;
+    }
     Reshape(static_cast<int>(window.width), static_cast<int>(window.height));
     Repaint();
+}
+
+bool SDLApplication::IsResizeEcho(int width, int height)
+{
+    bool echo = m_resizeEcho != 0 && width == static_cast<int>(m_echoSize.width) &&
+                height == static_cast<int>(m_echoSize.height);
+    m_resizeEcho = 0;
+    return echo;
 }
 
 void SDLApplication::ResetWindowSize()

@@ -80,6 +80,13 @@ private:
     void GetCapturePoint(int* x, int* y) const;
     void WarpToCapturePoint();
     void Reshape(int windowWidth, int windowHeight);
+    // The program's own change of the window size (menu strip included).
+    void ChangeWindowSize(const Size& window);
+    // SDL answers the program's own change of the video mode with a resize
+    // event carrying the size the window had before; handled, it would undo
+    // the change. The first resize after the change is the echo when it
+    // bears that size.
+    bool IsResizeEcho(int width, int height);
     void OpenFileDialog(FileSelectHandler* handler);
     static void DialogCallback(void* application, bool ok, SString path);
 
@@ -92,6 +99,8 @@ private:
     int m_inEventPoll = 0;
     int m_pendingResize = 0;
     Size m_pendingSize;
+    int m_resizeEcho = 0;
+    Size m_echoSize;
     HandlerStacks m_stacks;
     GLGraphics* m_graphics = nullptr;      // owned
     ALSoundPlayer* m_soundPlayer = nullptr;  // owned
