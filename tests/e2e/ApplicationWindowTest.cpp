@@ -14,7 +14,6 @@
 namespace {
 
 const char* HARNESS_TITLE = "^Glorp Harness$";
-const int STRIP = 24;
 const std::string WHITE = "255,255,255";
 const std::string BLACK = "0,0,0";
 
@@ -41,12 +40,14 @@ protected:
         ASSERT_TRUE(m_harness->WaitForOutputLine("ready"));
         m_window = WaitForWindow(HARNESS_TITLE);
         ASSERT_NE(m_window, 0u);
-        SleepMilliseconds(300);
+        ASSERT_TRUE(WaitForFrame(m_window, 800, 600 + STRIP));
     }
     void TearDown() override
     {
-        m_harness->Signal(SIGTERM);
-        EXPECT_EQ(m_harness->WaitForExit(), 0);
+        if (m_harness != nullptr) {
+            m_harness->Signal(SIGTERM);
+            EXPECT_EQ(m_harness->WaitForExit(), 0);
+        }
     }
 
     void Resize(int width, int height)
@@ -54,7 +55,18 @@ protected:
         Shell("xdotool windowsize " + std::to_string(m_window) + " " + std::to_string(width) + " " +
               std::to_string(height));
         ASSERT_TRUE(WaitForSize(m_window, width, height));
-        SleepMilliseconds(400);
+        // The program sets a new video mode for the size; input sent
+        // before its frame at that size may find no window to reach.
+        ASSERT_TRUE(WaitForFrame(m_window, width, height));
+    }
+
+    // Presses a key the harness only reports and waits for the report: all
+    // input sent before it has then reached the harness.
+    void WaitForInputHandled()
+    {
+        size_t reported = Lines(m_harness->GetOutput(), "key 120 120").size();
+        PressKeys(m_window, "x");
+        ASSERT_TRUE(m_harness->WaitForOutputLines("key 120 120", reported + 1));
     }
 
     std::unique_ptr<RunningProgram> m_harness;
@@ -86,7 +98,7 @@ TEST_F(ApplicationWindowTest, ResizeKeepsTheGameAreaFourByThreeBelowTheStrip)
     // The pointer at the game area's centre reaches the handlers at the
     // logical centre.
     MoveTo(after.x + 500, after.y + STRIP + 338);
-    SleepMilliseconds(300);
+    WaitForInputHandled();
     std::vector<std::string> moves = Lines(m_harness->GetOutput(), "move ");
     ASSERT_FALSE(moves.empty());
     int x = 0;
@@ -111,19 +123,18 @@ TEST_F(ApplicationWindowTest, FilePanelDarkensTheGameAndCanOpenTheNextFromItsCal
     PressKeys(m_window, "o");
     unsigned long panel = WaitForWindow("^Choose a Harness File$");
     ASSERT_NE(panel, 0u);
-    SleepMilliseconds(500);
+    ASSERT_TRUE(WaitForPainted(panel));
     PressKeys(panel, "Escape");
     EXPECT_TRUE(m_harness->WaitForOutputLine("cancel 1"));
     // The handler opened the next panel from its cancel callback.
     unsigned long next = WaitForWindow("^Choose Another Harness File$");
     ASSERT_NE(next, 0u);
-    SleepMilliseconds(500);
+    ASSERT_TRUE(WaitForPainted(next));
     PressKeys(next, "Escape");
     EXPECT_TRUE(m_harness->WaitForOutputLine("cancel 2"));
     EXPECT_TRUE(WaitForNoWindow("Harness File"));
-    SleepMilliseconds(300);
     // The overlay is gone: the game area is white again, and keys reach the game.
-    EXPECT_EQ(PixelsOf(m_window, {{400, 300}}), std::vector<std::string>({WHITE}));
+    EXPECT_EQ(WaitForPixels(m_window, {{400, 300}}, {WHITE}), std::vector<std::string>({WHITE}));
     PressKeys(m_window, "x");
     EXPECT_TRUE(m_harness->WaitForOutputLine("key 120 120"));
 }
@@ -133,13 +144,13 @@ TEST_F(ApplicationWindowTest, SavedNameGetsTheExtension)
     PressKeys(m_window, "s");
     unsigned long panel = WaitForWindow("^Save a Harness File$");
     ASSERT_NE(panel, 0u);
-    SleepMilliseconds(700);
+    ASSERT_TRUE(WaitForPainted(panel));
     PressKeys(panel, "ctrl+a");
     Shell("xdotool type --delay 40 'glorp-e2e-save-test'");
     PressKeys(panel, "Return");
     ASSERT_TRUE(WaitForNoWindow("^Save a Harness File$"));
     std::vector<std::string> selected;
-    for (int waited = 0; selected.empty() && waited < 3000; waited += 50) {
+    for (int waited = 0; selected.empty() && waited < CHANGE_DEADLINE; waited += 50) {
         SleepMilliseconds(50);
         selected = Lines(m_harness->GetOutput(), "selected ");
     }
@@ -155,12 +166,18 @@ TEST_F(ApplicationWindowTest, CapturedPointerReportsRelativeMotionAndIgnoresItsW
     MoveTo(geometry.x + 300, geometry.y + 300);
     PressKeys(m_window, "c");
     ASSERT_TRUE(m_harness->WaitForOutputLine("key 99 99"));
-    SleepMilliseconds(200);
-    size_t movesBefore = Lines(m_harness->GetOutput(), "move ").size();
     int centreX = geometry.x + geometry.width / 2;
     int centreY = geometry.y + geometry.height / 2;
+    // The capture moves the pointer to the centre; once the harness has
+    // had the motion that makes, it is counted with those before.
+    EXPECT_TRUE(WaitForPointerAt(centreX, centreY));
+    WaitForInputHandled();
+    size_t movesBefore = Lines(m_harness->GetOutput(), "move ").size();
     MoveTo(centreX + 30, centreY - 20);
-    SleepMilliseconds(400);
+    // The harness answers the motion by moving the pointer back; the motion
+    // of that warp must reach it before the moves are counted.
+    EXPECT_TRUE(WaitForPointerAt(centreX, centreY));
+    WaitForInputHandled();
     std::vector<std::string> moves = Lines(m_harness->GetOutput(), "move ");
     // One motion, none for the warp back to the centre.
     ASSERT_EQ(moves.size(), movesBefore + 1);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -17,7 +18,6 @@
 namespace {
 
 const char* GAME_TITLE = "^Glorp Brixel$";
-const int STRIP = 24;  // the menu strip's height in window pixels
 
 using Bytes = std::string;
 
@@ -95,9 +95,18 @@ protected:
         return files;
     }
 
-    // Waits for the game's window at the game-area size and gives its
-    // geometry; `settle` leaves time for the menu strip to take clicks.
-    WindowGeometry Start(RunningProgram& game, int width = 800, int height = 600, bool settle = false)
+    // A new game, once the last one's window is gone: the display lets go of
+    // it a moment after the program ends, and the two must not be confused.
+    std::unique_ptr<RunningProgram> Launch()
+    {
+        EXPECT_TRUE(WaitForNoWindow(GAME_TITLE));
+        return std::make_unique<RunningProgram>(BuildFolder() + "/bin/glorp-brixel");
+    }
+
+    // Waits for the game's window at the game-area size and for its first
+    // frame there, after which the start-up is done and the menu strip
+    // takes clicks; gives the window's geometry.
+    WindowGeometry Start(RunningProgram& game, int width = 800, int height = 600)
     {
         unsigned long window = WaitForWindow(GAME_TITLE);
         EXPECT_NE(window, 0u) << game.GetErrors();
@@ -105,20 +114,18 @@ protected:
             return WindowGeometry();
         }
         EXPECT_TRUE(WaitForSize(window, width, height + STRIP));
-        if (settle) {
-            SleepMilliseconds(300);
-        }
+        EXPECT_TRUE(WaitForFrame(window, width, height + STRIP)) << game.GetErrors();
         return GetGeometry(window);
     }
 
     // Runs the game once and quits through "File", "Exit".
     void RunAndExit()
     {
-        RunningProgram game(BuildFolder() + "/bin/glorp-brixel");
-        WindowGeometry geometry = Start(game, 800, 600, true);
+        std::unique_ptr<RunningProgram> game = Launch();
+        WindowGeometry geometry = Start(*game);
         ClickAt(geometry.x + 20, geometry.y + STRIP / 2);       // "File"
         ClickAt(geometry.x + 40, geometry.y + STRIP + 3 + 11);  // "Exit"
-        EXPECT_EQ(game.WaitForExit(), 0) << game.GetErrors();
+        EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
     }
 
     std::string m_oldDataHome;
@@ -148,12 +155,12 @@ TEST_F(DataFilesTest, WindowOpensWhereAndAsLargeAsItWasLeft)
 {
     ASSERT_EQ(std::system(("mkdir -p '" + Folder() + "'").c_str()), 0);
     WriteBytes(Folder() + "WindowState.dat", WindowState(100, 60, 640, 480));
-    RunningProgram game(BuildFolder() + "/bin/glorp-brixel");
-    WindowGeometry geometry = Start(game, 640, 480);
+    std::unique_ptr<RunningProgram> game = Launch();
+    WindowGeometry geometry = Start(*game, 640, 480);
     EXPECT_EQ(geometry.x, 100);
     EXPECT_EQ(geometry.y, 60);
-    game.Signal(SIGTERM);
-    EXPECT_EQ(game.WaitForExit(), 0) << game.GetErrors();
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
     EXPECT_EQ(ReadBytes(Folder() + "WindowState.dat"), WindowState(100, 60, 640, 480));
 }
 
@@ -186,12 +193,12 @@ TEST_F(DataFilesTest, DamagedFilesStillStartAndExitCleanly)
                 WriteBytes(Folder() + otherName, otherBytes);
             }
             WriteBytes(Folder() + name, damage.make(bytes, noise));
-            RunningProgram game(BuildFolder() + "/bin/glorp-brixel");
+            std::unique_ptr<RunningProgram> game = Launch();
             // A damaged window state is ignored: the window opens as on a first run.
-            WindowGeometry geometry = Start(game);
+            WindowGeometry geometry = Start(*game);
             EXPECT_EQ(geometry.x, 240);
-            game.Signal(SIGTERM);
-            EXPECT_EQ(game.WaitForExit(), 0) << game.GetErrors();
+            game->Signal(SIGTERM);
+            EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
             for (const DataFile& file : WRITTEN) {
                 EXPECT_EQ(ReadBytes(Folder() + file.name).substr(0, 4), file.magic) << file.name;
             }

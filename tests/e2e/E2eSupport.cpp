@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,23 @@
 extern char** environ;
 
 namespace {
+
+// Polls `ready` every `step` milliseconds until it holds or the time is up;
+// a poll that runs past the deadline still counts.
+template <typename Ready>
+bool PollUntil(int milliseconds, int step, Ready ready)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        if (ready()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        usleep(static_cast<useconds_t>(step) * 1000);
+    }
+}
 
 std::string ReadFile(const std::string& path)
 {
@@ -70,22 +88,23 @@ int RunningProgram::WaitForExit(int milliseconds)
     if (m_pid <= 0) {
         return -1;
     }
-    for (int waited = 0; !m_exited; waited += 10) {
-        int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
-            m_exited = true;
-            m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            break;
-        }
-        if (waited >= milliseconds) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-            m_exited = true;
-            m_status = -1;
-            break;
-        }
-        SleepMilliseconds(10);
+    if (m_exited) {
+        return m_status;
     }
+    bool ended = PollUntil(milliseconds, 10, [this] {
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) != m_pid) {
+            return false;
+        }
+        m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return true;
+    });
+    if (!ended) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        m_status = -1;
+    }
+    m_exited = true;
     return m_status;
 }
 
@@ -108,26 +127,31 @@ std::string RunningProgram::GetErrors() const
 
 bool RunningProgram::WaitForOutputLine(const std::string& line, int milliseconds) const
 {
-    for (int waited = 0; waited <= milliseconds; waited += 20) {
+    return WaitForOutputLines(line, 1, milliseconds);
+}
+
+bool RunningProgram::WaitForOutputLines(const std::string& line, size_t count, int milliseconds) const
+{
+    return PollUntil(milliseconds, 20, [&] {
+        size_t found = 0;
         std::istringstream lines(GetOutput());
         for (std::string each; std::getline(lines, each);) {
-            if (each == line) {
-                return true;
-            }
+            found += each == line ? 1 : 0;
         }
-        SleepMilliseconds(20);
-    }
-    return false;
+        return found >= count;
+    });
 }
 
 std::string Shell(const std::string& command)
 {
-    // The test display sometimes refuses a connection that follows another
-    // one's close too closely; such a command is run again.
-    for (int attempt = 0;; ++attempt) {
+    // A display busy with many clients now and then refuses a connection;
+    // the command is run again a few times, a little later each time.
+    const int ATTEMPTS = 8;
+    for (int attempt = 1;; ++attempt) {
         std::string output;
         FILE* pipe = popen(("(" + command + ") 2>&1").c_str(), "r");
         if (pipe == nullptr) {
+            ADD_FAILURE() << "could not run: " << command;
             return output;
         }
         char buffer[256];
@@ -137,40 +161,42 @@ std::string Shell(const std::string& command)
         pclose(pipe);
         bool refused = output.find("Can't open display") != std::string::npos ||
                        output.find("unable to open display") != std::string::npos;
-        if (!refused || attempt == 5) {
+        if (!refused) {
             return output;
         }
-        SleepMilliseconds(50);
+        if (attempt == ATTEMPTS) {
+            ADD_FAILURE() << "the display refused " << ATTEMPTS << " times: " << command << "\n" << output;
+            return output;
+        }
+        SleepMilliseconds(100 * attempt);
     }
 }
 
 unsigned long WaitForWindow(const std::string& namePattern, int milliseconds)
 {
-    for (int waited = 0; waited <= milliseconds; waited += 50) {
+    unsigned long window = 0;
+    PollUntil(milliseconds, 50, [&] {
         std::string found = Shell("xdotool search --onlyvisible --name '" + namePattern + "' | head -1");
         if (!found.empty() && found[0] >= '0' && found[0] <= '9') {
-            return std::stoul(found);
+            window = std::stoul(found);
         }
-        SleepMilliseconds(50);
-    }
-    return 0;
+        return window != 0;
+    });
+    return window;
 }
 
 bool WaitForNoWindow(const std::string& namePattern, int milliseconds)
 {
-    for (int waited = 0; waited <= milliseconds; waited += 50) {
+    return PollUntil(milliseconds, 50, [&] {
         std::string found = Shell("xdotool search --onlyvisible --name '" + namePattern + "'");
-        bool any = false;
         std::istringstream lines(found);
         for (std::string line; std::getline(lines, line);) {
-            any = any || (!line.empty() && line[0] >= '0' && line[0] <= '9');
+            if (!line.empty() && line[0] >= '0' && line[0] <= '9') {
+                return false;
+            }
         }
-        if (!any) {
-            return true;
-        }
-        SleepMilliseconds(50);
-    }
-    return false;
+        return true;
+    });
 }
 
 WindowGeometry GetGeometry(unsigned long window)
@@ -199,14 +225,28 @@ WindowGeometry GetGeometry(unsigned long window)
 
 bool WaitForSize(unsigned long window, int width, int height, int milliseconds)
 {
-    for (int waited = 0; waited <= milliseconds; waited += 50) {
+    return PollUntil(milliseconds, 50, [&] {
         WindowGeometry geometry = GetGeometry(window);
-        if (geometry.width == width && geometry.height == height) {
-            return true;
-        }
-        SleepMilliseconds(50);
-    }
-    return false;
+        return geometry.width == width && geometry.height == height;
+    });
+}
+
+bool WaitForFrame(unsigned long window, int width, int height, int milliseconds)
+{
+    return PollUntil(milliseconds, 50, [&] {
+        std::vector<std::string> pixels = PixelsOf(window, {{2, 2}, {width - 3, 2}, {width / 2, (STRIP + height) / 2}});
+        return pixels.size() == 3 && pixels[0] == pixels[1] && pixels[0] != pixels[2];
+    });
+}
+
+bool WaitForPainted(unsigned long window, int milliseconds)
+{
+    return PollUntil(milliseconds, 50, [&] {
+        std::string colours = Shell("xwd -silent -id " + std::to_string(window) +
+                                    " > /tmp/glorp-e2e-shot-$$.xwd && convert /tmp/glorp-e2e-shot-$$.xwd -format '%k' info:;"
+                                    " rm -f /tmp/glorp-e2e-shot-$$.xwd");
+        return std::atoi(colours.c_str()) > 1;
+    });
 }
 
 void MoveTo(int x, int y)
@@ -242,6 +282,26 @@ std::vector<std::string> PixelsOf(unsigned long window, const std::vector<std::p
         colours.push_back(line);
     }
     return colours;
+}
+
+std::vector<std::string> WaitForPixels(unsigned long window, const std::vector<std::pair<int, int>>& points,
+                                       const std::vector<std::string>& expected, int milliseconds)
+{
+    std::vector<std::string> pixels;
+    PollUntil(milliseconds, 50, [&] {
+        pixels = PixelsOf(window, points);
+        return pixels == expected;
+    });
+    return pixels;
+}
+
+bool WaitForPointerAt(int x, int y, int milliseconds)
+{
+    return PollUntil(milliseconds, 20, [&] {
+        std::string location = Shell("xdotool getmouselocation --shell");
+        return location.find("X=" + std::to_string(x) + "\n") != std::string::npos &&
+               location.find("Y=" + std::to_string(y) + "\n") != std::string::npos;
+    });
 }
 
 std::string BuildFolder()

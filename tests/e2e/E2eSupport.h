@@ -7,7 +7,18 @@
 #include <sys/types.h>
 
 #include <string>
+#include <utility>
 #include <vector>
+
+// The menu strip's height in window pixels.
+const int STRIP = 24;
+
+// How long the helpers wait for the program by default. The tests share the
+// machine with the rest of the suite, so these are deadlines far above what
+// an idle machine needs, never pauses: every wait ends as soon as what it
+// waits for is there.
+const int START_DEADLINE = 20000;  // a window appearing, a program's first lines
+const int CHANGE_DEADLINE = 15000;  // a window going, a new size, a frame, an exit
 
 // A program started with its standard output and error going to files.
 class RunningProgram {
@@ -21,12 +32,14 @@ public:
     pid_t GetPid() const { return m_pid; }
     // The exit status once it ends within the time, -1 when it did not
     // (it is then killed), 128 + signal when a signal ended it.
-    int WaitForExit(int milliseconds = 5000);
+    int WaitForExit(int milliseconds = CHANGE_DEADLINE);
     void Signal(int signal);
     std::string GetOutput() const;
     std::string GetErrors() const;
     // Waits until the output holds a line equal to `line`.
-    bool WaitForOutputLine(const std::string& line, int milliseconds = 5000) const;
+    bool WaitForOutputLine(const std::string& line, int milliseconds = START_DEADLINE) const;
+    // Waits until the output holds `count` lines equal to `line`.
+    bool WaitForOutputLines(const std::string& line, size_t count, int milliseconds = START_DEADLINE) const;
 
 private:
     pid_t m_pid = -1;
@@ -42,14 +55,23 @@ struct WindowGeometry {
     int height = 0;
 };
 
-// Runs a shell command (the tests' own fixed text) and gives its output.
+// Runs a shell command (the tests' own fixed text) and gives its output. A
+// display that keeps refusing the command's connection fails the test.
 std::string Shell(const std::string& command);
 // The first window whose name matches the pattern, 0 when none shows up in time.
-unsigned long WaitForWindow(const std::string& namePattern, int milliseconds = 8000);
-bool WaitForNoWindow(const std::string& namePattern, int milliseconds = 5000);
+unsigned long WaitForWindow(const std::string& namePattern, int milliseconds = START_DEADLINE);
+bool WaitForNoWindow(const std::string& namePattern, int milliseconds = CHANGE_DEADLINE);
 WindowGeometry GetGeometry(unsigned long window);
 // Waits until the window has this size.
-bool WaitForSize(unsigned long window, int width, int height, int milliseconds = 5000);
+bool WaitForSize(unsigned long window, int width, int height, int milliseconds = CHANGE_DEADLINE);
+// Waits until the program has drawn a frame of this window size: the menu
+// strip spans the window and has a colour other than the game area's
+// centre. Before that the window is one colour, or shows a frame of the
+// size it had. Once the first frame is there the program is in its main
+// loop and takes input.
+bool WaitForFrame(unsigned long window, int width, int height, int milliseconds = CHANGE_DEADLINE);
+// Waits until the window (a dialog of the toolkit) shows more than one colour.
+bool WaitForPainted(unsigned long window, int milliseconds = CHANGE_DEADLINE);
 // Pointer moves and clicks in screen coordinates.
 void ClickAt(int x, int y);
 void MoveTo(int x, int y);
@@ -57,6 +79,13 @@ void MoveTo(int x, int y);
 void PressKeys(unsigned long window, const std::string& keys);
 // The colours "r,g,b" (0..255) of the window's pixels at the points.
 std::vector<std::string> PixelsOf(unsigned long window, const std::vector<std::pair<int, int>>& points);
+// The pixels at the points once they show `expected`, or as they were at
+// the deadline: the caller checks them.
+std::vector<std::string> WaitForPixels(unsigned long window, const std::vector<std::pair<int, int>>& points,
+                                       const std::vector<std::string>& expected,
+                                       int milliseconds = CHANGE_DEADLINE);
+// Waits until the pointer is at this place on the screen.
+bool WaitForPointerAt(int x, int y, int milliseconds = CHANGE_DEADLINE);
 // The folder of the program under test's build tree (the test's working directory).
 std::string BuildFolder();
 void SleepMilliseconds(int milliseconds);

@@ -11,7 +11,6 @@
 namespace {
 
 const char* GAME_TITLE = "^Glorp Brixel$";
-const int STRIP = 24;  // the menu strip's height in window pixels
 
 std::string Game()
 {
@@ -25,20 +24,31 @@ void WaitForNoGame()
     ASSERT_TRUE(WaitForNoWindow(GAME_TITLE));
 }
 
+// Waits for the game's window at its first size and for its first frame:
+// the window shows before the video mode is set and before the start-up
+// has read the data files, and input reaches the game once it draws.
+unsigned long WaitForGame(const RunningProgram& game)
+{
+    unsigned long window = WaitForWindow(GAME_TITLE);
+    EXPECT_NE(window, 0u) << game.GetErrors();
+    if (window == 0) {
+        return 0;
+    }
+    EXPECT_TRUE(WaitForSize(window, 800, 600 + STRIP));
+    EXPECT_TRUE(WaitForFrame(window, 800, 600 + STRIP)) << game.GetErrors();
+    return window;
+}
+
 TEST(GameWindowTest, OpensCentredWithItsTitleAndEndsCleanlyOnSigterm)
 {
     WaitForNoGame();
     RunningProgram game(Game());
-    unsigned long window = WaitForWindow(GAME_TITLE);
-    ASSERT_NE(window, 0u) << game.GetErrors();
-    // The window shows before its video mode is set.
-    ASSERT_TRUE(WaitForSize(window, 800, 600 + STRIP));
-    SleepMilliseconds(200);
+    unsigned long window = WaitForGame(game);
+    ASSERT_NE(window, 0u);
     WindowGeometry geometry = GetGeometry(window);
     // The test display is 1280 x 1024 and has no window manager.
     EXPECT_EQ(geometry.x, (1280 - 800) / 2);
     EXPECT_EQ(geometry.y, (1024 - 600 - STRIP) / 2);
-    SleepMilliseconds(300);
     game.Signal(SIGTERM);
     EXPECT_EQ(game.WaitForExit(), 0);
 }
@@ -47,10 +57,8 @@ TEST(GameWindowTest, FileThenExitEndsWithStatusZero)
 {
     WaitForNoGame();
     RunningProgram game(Game());
-    unsigned long window = WaitForWindow(GAME_TITLE);
+    unsigned long window = WaitForGame(game);
     ASSERT_NE(window, 0u);
-    ASSERT_TRUE(WaitForSize(window, 800, 600 + STRIP));
-    SleepMilliseconds(300);
     WindowGeometry geometry = GetGeometry(window);
     ClickAt(geometry.x + 20, geometry.y + STRIP / 2);     // "File"
     ClickAt(geometry.x + 40, geometry.y + STRIP + 3 + 11);  // its first item, "Exit"
@@ -74,10 +82,8 @@ TEST(GameWindowTest, KeysThatEndTheGame)
         SCOPED_TRACE(c.keys);
         WaitForNoGame();
         RunningProgram game(Game());
-        unsigned long window = WaitForWindow(GAME_TITLE);
+        unsigned long window = WaitForGame(game);
         ASSERT_NE(window, 0u);
-        ASSERT_TRUE(WaitForSize(window, 800, 600 + STRIP));
-        SleepMilliseconds(300);
         PressKeys(window, c.keys);
         if (c.ends) {
             EXPECT_EQ(game.WaitForExit(), 0);
@@ -102,7 +108,7 @@ TEST(GameWindowTest, AlertIsFoundByItsTitleAndDismissed)
         RunningProgram game(root + "/bin/glorp-brixel");
         unsigned long alert = WaitForWindow("^Asset Load Error$");
         ASSERT_NE(alert, 0u);
-        SleepMilliseconds(300);
+        ASSERT_TRUE(WaitForPainted(alert));
         PressKeys(alert, "Return");
         EXPECT_TRUE(WaitForNoWindow("^Asset Load Error$"));
         EXPECT_EQ(game.WaitForExit(), 1);

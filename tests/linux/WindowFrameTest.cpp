@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include <SDL.h>
@@ -10,13 +14,23 @@
 
 #include "util/Platform.h"
 
+extern char** environ;
+
 namespace {
 
-// The test display sometimes refuses a connection that follows another
-// one's close too closely; the command is then run again.
+// The test display, busy with the rest of the suite, now and then refuses
+// a connection; a connection is tried this many times, a little later each
+// time, before the test fails.
+const int DISPLAY_ATTEMPTS = 8;
+
+void WaitBeforeAttempt(int attempt)
+{
+    usleep(static_cast<useconds_t>(attempt) * 100000);
+}
+
 std::string Shell(const std::string& command)
 {
-    for (int attempt = 0;; ++attempt) {
+    for (int attempt = 1;; ++attempt) {
         std::string output;
         FILE* pipe = popen(("(" + command + ") 2>&1").c_str(), "r");
         char buffer[256];
@@ -26,16 +40,46 @@ std::string Shell(const std::string& command)
         if (pipe != nullptr) {
             pclose(pipe);
         }
-        if (output.find("Can't open display") == std::string::npos || attempt == 5) {
+        if (output.find("Can't open display") == std::string::npos) {
             return output;
         }
-        usleep(50000);
+        if (attempt == DISPLAY_ATTEMPTS) {
+            ADD_FAILURE() << "the display refused " << DISPLAY_ATTEMPTS << " times: " << command;
+            return output;
+        }
+        WaitBeforeAttempt(attempt);
     }
+}
+
+// Starts xclip in the foreground serving `file` as the clipboard until it
+// has answered one request; -1 when it could not be started.
+pid_t StartClipboardServer(const std::string& file)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, file.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const char* argv[] = {"xclip", "-quiet", "-selection", "clipboard", "-loops", "1", nullptr};
+    pid_t pid = -1;
+    int error = posix_spawnp(&pid, "xclip", &actions, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return error == 0 ? pid : -1;
 }
 
 class WindowFrameTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE), 0) << SDL_GetError(); }
+    void SetUp() override
+    {
+        int result = -1;
+        for (int attempt = 1; result != 0 && attempt <= DISPLAY_ATTEMPTS; ++attempt) {
+            if (attempt > 1) {
+                WaitBeforeAttempt(attempt - 1);
+            }
+            result = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE);
+        }
+        ASSERT_EQ(result, 0) << SDL_GetError();
+    }
     void TearDown() override { SDL_Quit(); }
 
     // What the renderer does around a change of the video mode.
@@ -73,15 +117,32 @@ TEST_F(WindowFrameTest, OpensCentredThenKeepsItsPlaceAcrossResizes)
 TEST_F(WindowFrameTest, ClipboardTextIsRead)
 {
     ASSERT_NE(SDL_SetVideoMode(100, 100, 0, SDL_SWSURFACE), nullptr);
-    // xclip serves the selection in the background; -loops 1 ends it after
-    // our one request. It is started again if the display refused it.
+    char pattern[] = "/tmp/glorp-clipboard.XXXXXX";
+    int descriptor = mkstemp(pattern);
+    ASSERT_GE(descriptor, 0);
+    close(descriptor);
+    std::ofstream(pattern) << "seed 12345 \xc3\xbc";
+    // The text is asked for until xclip holds the selection; an xclip that
+    // ended without serving it (the display refused it) is started again.
     SString text;
-    for (int attempt = 0; attempt < 5 && text.IsEmpty(); ++attempt) {
-        ASSERT_EQ(std::system("printf 'seed 12345 \\303\\274' | xclip -selection clipboard -loops 1 >/dev/null 2>&1 &"),
-                  0);
-        usleep(300000);
-        text = GetPasteString();
+    for (int attempt = 1; attempt <= DISPLAY_ATTEMPTS && text.IsEmpty(); ++attempt) {
+        pid_t server = StartClipboardServer(pattern);
+        ASSERT_GT(server, 0);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        bool running = true;
+        while (text.IsEmpty() && running && std::chrono::steady_clock::now() < deadline) {
+            text = GetPasteString();
+            running = waitpid(server, nullptr, WNOHANG) == 0;
+            if (text.IsEmpty() && running) {
+                usleep(20000);
+            }
+        }
+        if (running) {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        }
     }
+    unlink(pattern);
     EXPECT_STREQ(text.GetText(), "seed 12345 \xc3\xbc");
 }
 
