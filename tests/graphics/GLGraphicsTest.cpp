@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -24,6 +26,11 @@
 namespace {
 
 const char* const FONT_PATH = GLORP_RESOURCES_DIR "VeraBd.ttf";
+
+// The test display, busy with the rest of the suite, now and then refuses a
+// connection; the video start is tried this many times, a little later each
+// time, as the game tries its own.
+const int VIDEO_ATTEMPTS = 8;
 
 struct Pixel {
     int r, g, b;
@@ -81,13 +88,23 @@ private:
 
 class GLGraphicsTest : public testing::Test {
 protected:
+    // A failure here would only skip the cases: without a window each
+    // case fails in SetUp instead.
     static void SetUpTestSuite()
     {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        s_graphics = new GLGraphics(GLORP_RESOURCES_DIR, 800, 600);
-        // Every window size used here then lies on the 1280 x 1024 screen,
-        // where the X server can show all of it.
-        SetWindowPosition(0, 0);
+        for (int attempt = 1; attempt <= VIDEO_ATTEMPTS; ++attempt) {
+            if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+                s_graphics = new GLGraphics(GLORP_RESOURCES_DIR, 800, 600);
+                // Every window size used here then lies on the 1280 x 1024
+                // screen, where the X server can show all of it.
+                SetWindowPosition(0, 0);
+                return;
+            }
+            s_videoError = SDL_GetError();
+            if (attempt < VIDEO_ATTEMPTS) {
+                usleep(static_cast<useconds_t>(attempt) * 100000);
+            }
+        }
     }
     static void TearDownTestSuite()
     {
@@ -97,6 +114,7 @@ protected:
     }
     void SetUp() override
     {
+        ASSERT_NE(s_graphics, nullptr) << "the video did not start: " << s_videoError;
         g = s_graphics;
         g->SetMenuStripHeight(0);
         g->Reshape(800, 600);
@@ -147,9 +165,11 @@ protected:
 
     GLGraphics* g = nullptr;
     static GLGraphics* s_graphics;
+    static std::string s_videoError;
 };
 
 GLGraphics* GLGraphicsTest::s_graphics = nullptr;
+std::string GLGraphicsTest::s_videoError;
 
 TEST_F(GLGraphicsTest, ImagesLandWhereTheAnchorSays)
 {
