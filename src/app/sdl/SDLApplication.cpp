@@ -42,6 +42,10 @@ const int MIN_GAME_HEIGHT = 120;
 // second, so a failure is tried again a few times before it is final.
 bool StartVideo()
 {
+    // Without a display SDL 1.2 falls back to drawing the game as text into
+    // the terminal; unless the player picked a driver, insist on X so the
+    // start fails with a clear message instead.
+    setenv("SDL_VIDEODRIVER", "x11", 0);
     const int ATTEMPTS = 4;
     for (int attempt = 1;; ++attempt) {
         // Without a parachute a crash reaches the debugger or the sanitizers.
