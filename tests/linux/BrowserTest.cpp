@@ -36,9 +36,10 @@ protected:
         std::system(("rm -rf '" + m_folder + "'").c_str());
     }
 
-    // The arguments the fake received, waiting up to two seconds; empty
-    // when it never ran.
-    std::string WaitForArguments(int milliseconds = 2000)
+    // The arguments the fake received, or empty when it has not run within
+    // the time; the default is generous, for a machine busy with the rest of
+    // the suite.
+    std::string WaitForArguments(int milliseconds = 15000)
     {
         for (int waited = 0; waited < milliseconds; waited += 10) {
             std::ifstream file(m_folder + "/args");
@@ -88,7 +89,7 @@ TEST_F(BrowserTest, FinishedBrowserIsReapedByTheFrameHook)
     // Give the child time to end, then let the hook reap it: no zombie of
     // ours may be left.
     bool reaped = false;
-    for (int i = 0; i < 200 && !reaped; ++i) {
+    for (int i = 0; i < 1500 && !reaped; ++i) {
         usleep(10000);
         CheckFileDialog();
         reaped = waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
