@@ -164,10 +164,19 @@ TEST_F(AssetLoaderTest, SharedFileIsCountedOncePerGroupAndFreedWithTheLastGroup)
 // frame decode their common path each; both copies are counted.
 TEST_F(AssetLoaderTest, GroupsSharingAPathInOneFrameDecodeItTwice)
 {
+    m_images->SetGated(true);
     AssetGroup* first = Group({LOADER_A});
     AssetGroup* second = Group({LOADER_A});
     m_loader->LoadGroup(first, nullptr);
     m_loader->LoadGroup(second, nullptr);
+    // The second decode starts before this thread finishes anything: waiting
+    // first could put the first copy in the table before the loading thread
+    // looks for it.
+    m_images->WaitUntilBlocked();
+    m_images->OpenGate();
+    EXPECT_TRUE(m_images->WaitUntilBlockedFor(10000)) << "the second group shared the unfinished copy";
+    m_images->SetGated(false);
+    m_images->OpenGate();
     m_loader->WaitForLoad(second);
     EXPECT_TRUE(first->IsLoaded());
     EXPECT_EQ(m_images->GetDecodeCount(), 2);

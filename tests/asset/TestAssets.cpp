@@ -1,5 +1,7 @@
 #include "TestAssets.h"
 
+#include <unistd.h>
+
 #include <new>
 
 #include "asset/AssetGroup.h"
@@ -38,6 +40,18 @@ Asset* TestDecoder::LoadAsset(Application*, AssetIO* stream)
         return new TestSound();
     }
     return new TestImage(static_cast<int>(content.size()));
+}
+
+bool TestDecoder::WaitUntilBlockedFor(int milliseconds)
+{
+    for (int waited = 0; m_blocked.Value() == 0; ++waited) {
+        if (waited == milliseconds) {
+            return false;
+        }
+        usleep(1000);
+    }
+    m_blocked.Wait();
+    return true;
 }
 
 void RecordingHandler::OnGroupLoaded(AssetGroup* group)

@@ -57,6 +57,9 @@ public:
     void OpenGate() { m_gate.Post(); }
     // Blocks until a gated decode waits at the gate.
     void WaitUntilBlocked() { m_blocked.Wait(); }
+    // The same, for a decode that a broken loader might never start: false
+    // after the milliseconds instead of hanging.
+    bool WaitUntilBlockedFor(int milliseconds);
     int GetDecodeCount() const { return m_decodes; }
 
 private:
