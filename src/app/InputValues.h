@@ -18,8 +18,19 @@ enum MouseButton {
 // An SDL 1.2 key symbol (SDLKey).
 typedef int KeyCode;
 
+const KeyCode KEY_ESCAPE = 27;
+const KeyCode KEY_SPACE = 32;
+const KeyCode KEY_A = 97;
+const KeyCode KEY_D = 100;
+const KeyCode KEY_M = 109;
+const KeyCode KEY_P = 112;
 const KeyCode KEY_Q = 113;
+const KeyCode KEY_S = 115;
 const KeyCode KEY_W = 119;
+const KeyCode KEY_UP = 273;
+const KeyCode KEY_DOWN = 274;
+const KeyCode KEY_RIGHT = 275;
+const KeyCode KEY_LEFT = 276;
 
 // An SDL 1.2 modifier bit set (SDLMod).
 typedef unsigned KeyModifier;

@@ -9,9 +9,6 @@ const float MOUSE_SENSITIVITY = PI / 700;
 
 namespace {
 
-const KeyCode KEY_ESCAPE = 27;
-const KeyCode KEY_M = 109;
-const KeyCode KEY_P = 112;
 const KeyModifier KEYMOD_CTRL = KEYMOD_LCTRL | KEYMOD_RCTRL;
 
 }  // namespace

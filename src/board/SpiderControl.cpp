@@ -7,20 +7,6 @@
 #include "board/SpiderMover.h"
 #include "board/WebSlinger.h"
 
-namespace {
-
-// SDL key numbers.
-const KeyCode KEY_SPACE = 32;
-const KeyCode KEY_A = 97;
-const KeyCode KEY_D = 100;
-const KeyCode KEY_S = 115;
-const KeyCode KEY_UP = 273;
-const KeyCode KEY_DOWN = 274;
-const KeyCode KEY_RIGHT = 275;
-const KeyCode KEY_LEFT = 276;
-
-}  // namespace
-
 SpiderControl::SpiderControl(Spider* spider, GameModel* model) : m_spider(spider), m_model(model)
 {
 }

@@ -39,16 +39,6 @@ public:
     RefPtr<FakeScoreDisplay> display;
 };
 
-// SDL key numbers.
-const KeyCode KEY_SPACE = 32;
-const KeyCode KEY_A = 97;
-const KeyCode KEY_D = 100;
-const KeyCode KEY_S = 115;
-const KeyCode KEY_UP = 273;
-const KeyCode KEY_DOWN = 274;
-const KeyCode KEY_RIGHT = 275;
-const KeyCode KEY_LEFT = 276;
-
 Spider::CursorDirection Direction(char key)
 {
     switch (key) {
