@@ -1,5 +1,7 @@
 #include "graphics/GLGraphics.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +30,23 @@ const int MAX_IMAGE_SIDE = 16384;
 float Round(float value)
 {
     return std::floor(value + 0.5f);
+}
+
+// A busy X server may turn the first opening down for a moment, as it may
+// SDL_Init (the application tries that again as well); a later resize is
+// not tried again, its window is already there.
+bool OpenVideoMode(int width, int height, bool firstOpening)
+{
+    const int ATTEMPTS = 4;
+    for (int attempt = 1;; ++attempt) {
+        if (SDL_SetVideoMode(width, height, 32, SDL_OPENGL | SDL_RESIZABLE) != nullptr) {
+            return true;
+        }
+        if (!firstOpening || attempt == ATTEMPTS) {
+            return false;
+        }
+        usleep(50000 << (attempt - 1));  // 50, 100, 200 ms
+    }
 }
 
 }  // namespace
@@ -97,12 +116,13 @@ void GLGraphics::Reshape(int windowWidth, int windowHeight)
         }
     }
 
-    if (SDL_SetVideoMode(windowWidth, windowHeight, 32, SDL_OPENGL | SDL_RESIZABLE) == nullptr) {
+    if (!OpenVideoMode(windowWidth, windowHeight, !m_windowOpen)) {
         SystemErrorMessage("Graphics Error", SString("Glorp Brixel could not open an OpenGL window (") +
                                                  SDL_GetError() + ").\nPlease check your graphics drivers.");
         std::exit(1);
     }
 
+    m_windowOpen = true;
     glViewport(fit.glX, fit.glY, fit.glWidth, fit.glHeight);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

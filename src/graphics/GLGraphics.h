@@ -24,8 +24,9 @@ class GLImage;
 class GLGraphics final : public Graphics {
 public:
     // Opens the window: the logical size plus the menu strip above it.
-    // SDL's video must be initialised; a window that cannot be opened ends
-    // the program after an alert.
+    // SDL's video must be initialised; a window that cannot be opened (after
+    // a few tries spread over a third of a second) ends the program after an
+    // alert.
     GLGraphics(SString resourcePath, int width, int height, int menuStripHeight = 0);
     ~GLGraphics() override;
 
@@ -106,6 +107,7 @@ private:
     int m_displayHeight;
     int m_windowWidth = 0;
     int m_windowHeight = 0;
+    bool m_windowOpen = false;
     int m_menuStripHeight;
     ViewportFit m_fit;
     Mat4 m_transform;
