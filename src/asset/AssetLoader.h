@@ -103,6 +103,9 @@ public:
     // Stops the loading thread after its current request; requests still
     // queued are dropped.
     void Shutdown();
+    // True from the moment Shutdown begins: the thread takes no further
+    // request after the one it is working on.
+    bool IsShuttingDown() const { return m_quit; }
 
     // For AssetGroup's destructor: blocks until every load request of the
     // group has completed, and makes the loader forget the group.

@@ -383,7 +383,14 @@ TEST_F(AssetLoaderTest, ShutdownFinishesTheCurrentRequestAndDropsTheQueue)
     m_loader->LoadGroup(current, currentHandler.Get());
     m_loader->LoadGroup(queued, queuedHandler.Get());
     m_images->WaitUntilBlocked();
-    std::thread releaser([this] { m_images->OpenGate(); });
+    // The current decode may only go on once shutdown has begun, or the
+    // thread would rightly take the queued group next.
+    std::thread releaser([this] {
+        while (!m_loader->IsShuttingDown()) {
+            std::this_thread::yield();
+        }
+        m_images->OpenGate();
+    });
     m_loader->Shutdown();
     releaser.join();
     EXPECT_EQ(currentHandler->events, (Events{"progress 1", "loaded"}));
