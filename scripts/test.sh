@@ -6,14 +6,15 @@ set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 jobs=$(nproc)
+# No test may hang the run: each is stopped after five minutes.
 
 ./scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
-./scripts/with-display.sh ctest --test-dir build/release --output-on-failure -j "$jobs"
+./scripts/with-display.sh ctest --test-dir build/release --output-on-failure --timeout 300 -j "$jobs"
 
 ./scripts/build.sh build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLORP_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ./scripts/with-display.sh ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -L unit
+  ./scripts/with-display.sh ctest --test-dir build/sanitize --output-on-failure --timeout 300 -j "$jobs" -L unit
 
 BUILD_TARGET=glorp_fuzzers ./scripts/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLORP_FUZZ=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-ctest --test-dir build/fuzz --output-on-failure -j "$jobs" -L fuzz
+ctest --test-dir build/fuzz --output-on-failure --timeout 300 -j "$jobs" -L fuzz
