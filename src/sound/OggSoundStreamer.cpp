@@ -2,41 +2,9 @@
 
 #include <climits>
 
+#include "sound/OggAssetCallbacks.h"
 
 namespace {
-
-// vorbisfile's data source is the AssetIO itself.
-size_t OggRead(void* buffer, size_t size, size_t count, void* source)
-{
-    if (size == 0 || size > INT_MAX) {
-        return 0;
-    }
-    const size_t most = INT_MAX / size;
-    const int items = static_cast<int>(count < most ? count : most);
-    const int read = static_cast<AssetIO*>(source)->Read(buffer, static_cast<int>(size), items);
-    return read > 0 ? static_cast<size_t>(read) : 0;
-}
-
-int OggSeek(void* source, ogg_int64_t offset, int whence)
-{
-    // Streams are at most 2 GiB; a farther offset cannot be reached.
-    if (offset < INT_MIN || offset > INT_MAX) {
-        return -1;
-    }
-    return static_cast<AssetIO*>(source)->Seek(static_cast<int>(offset), static_cast<AssetIO::Whence>(whence));
-}
-
-int OggClose(void* source)
-{
-    return static_cast<AssetIO*>(source)->Close();
-}
-
-long OggTell(void* source)
-{
-    return static_cast<AssetIO*>(source)->Tell();
-}
-
-const ov_callbacks g_callbacks = {OggRead, OggSeek, OggClose, OggTell};
 
 bool IsHostBigEndian()
 {
@@ -62,7 +30,7 @@ bool OggSoundStreamer::Open(AssetIO* stream)
         return false;
     }
     // On failure vorbisfile neither keeps nor closes the source.
-    if (ov_open_callbacks(stream, &m_decoder, nullptr, 0, g_callbacks) != 0) {
+    if (ov_open_callbacks(stream, &m_decoder, nullptr, 0, OGG_ASSET_CALLBACKS) != 0) {
         return false;
     }
     m_stream = stream;

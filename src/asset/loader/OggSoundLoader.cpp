@@ -10,6 +10,7 @@
 #include "app/Application.h"
 #include "asset/AssetIO.h"
 #include "asset/FileLoaderError.h"
+#include "sound/OggAssetCallbacks.h"
 #include "sound/Sound.h"
 #include "sound/SoundPlayer.h"
 
@@ -18,29 +19,6 @@ namespace {
 // Effects are short; anything claiming more is damaged, not a sound.
 const int64_t MAX_SOUND_BYTES = 64 * 1024 * 1024;
 const int BIG_ENDIAN_SAMPLES = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
-
-size_t OggRead(void* buffer, size_t size, size_t count, void* stream)
-{
-    return static_cast<size_t>(
-        static_cast<AssetIO*>(stream)->Read(buffer, static_cast<int>(size), static_cast<int>(count)));
-}
-
-int OggSeek(void* stream, ogg_int64_t offset, int whence)
-{
-    return static_cast<AssetIO*>(stream)->Seek(static_cast<int>(offset), static_cast<AssetIO::Whence>(whence));
-}
-
-int OggClose(void* stream)
-{
-    return static_cast<AssetIO*>(stream)->Close();
-}
-
-long OggTell(void* stream)
-{
-    return static_cast<AssetIO*>(stream)->Tell();
-}
-
-const ov_callbacks g_callbacks = {OggRead, OggSeek, OggClose, OggTell};
 
 // Clears the decoder (closing the stream) however the decode ends.
 struct DecoderCloser {
@@ -53,7 +31,7 @@ struct DecoderCloser {
 Asset* OggSoundLoader::LoadAsset(Application* application, AssetIO* stream)
 {
     OggVorbis_File decoder;
-    if (ov_open_callbacks(stream, &decoder, nullptr, 0, g_callbacks) != 0) {
+    if (ov_open_callbacks(stream, &decoder, nullptr, 0, OGG_ASSET_CALLBACKS) != 0) {
         throw LOAD_ERROR_CANNOT_DECODE;
     }
     DecoderCloser closer{&decoder};
