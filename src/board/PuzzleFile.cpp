@@ -13,6 +13,7 @@
 #include "board/PuzzleLevelData.h"
 #include "util/FileValue.h"
 #include "util/SafeFile.h"
+#include "util/ValueReading.h"
 
 namespace {
 
@@ -24,12 +25,10 @@ const int LEVEL_HEADER_SIZE = 20;
 // A 32-bit little-endian value of the stream; false when it ends first.
 bool ReadValue(AssetIO* stream, unsigned int* value)
 {
-    unsigned char bytes[4];
-    if (stream->Read(bytes, 4, 1) != 1) {
-        return false;
-    }
-    *value = unsigned(bytes[0]) | unsigned(bytes[1]) << 8 | unsigned(bytes[2]) << 16 | unsigned(bytes[3]) << 24;
-    return true;
+    bool ok = true;
+    *value = ReadUIntWith([stream](void* bytes, int size, int count) { return stream->Read(bytes, size, count); },
+                          &ok);
+    return ok;
 }
 
 bool ReadValue(AssetIO* stream, int* value)

@@ -2,18 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <string>
 
-namespace {
-
-void Fail(bool* ok)
-{
-    if (ok != nullptr) {
-        *ok = false;
-    }
-}
-
-}  // namespace
+#include "util/ValueReading.h"
 
 int FloatToFixed(float value)
 {
@@ -58,15 +48,19 @@ bool WriteSString(FILE* file, const SString& text)
     return text.IsEmpty() || std::fwrite(text.GetText(), text.GetLength(), 1, file) == 1;
 }
 
+namespace {
+
+// One whole-item read of the file, as the value readers want it.
+struct FileRead {
+    FILE* file;
+    size_t operator()(void* buffer, size_t size, size_t count) const { return std::fread(buffer, size, count, file); }
+};
+
+}  // namespace
+
 unsigned ReadUInt(FILE* file, bool* ok)
 {
-    unsigned char bytes[4];
-    if (std::fread(bytes, 4, 1, file) != 1) {
-        Fail(ok);
-        return 0;
-    }
-    return static_cast<unsigned>(bytes[0]) | static_cast<unsigned>(bytes[1]) << 8 |
-           static_cast<unsigned>(bytes[2]) << 16 | static_cast<unsigned>(bytes[3]) << 24;
+    return ReadUIntWith(FileRead{file}, ok);
 }
 
 int ReadInt(FILE* file, bool* ok)
@@ -81,26 +75,5 @@ float ReadFloat(FILE* file, bool* ok)
 
 SString ReadSString(FILE* file, bool* ok)
 {
-    bool lengthOk = true;
-    int length = ReadInt(file, &lengthOk);
-    if (!lengthOk || length < 0) {
-        Fail(ok);
-        return SString();
-    }
-    // Read in pieces so that memory grows only with bytes actually there:
-    // a damaged length never decides an allocation by itself.
-    std::string text;
-    char piece[4096];
-    size_t left = static_cast<size_t>(length);
-    while (left > 0) {
-        size_t wanted = left < sizeof(piece) ? left : sizeof(piece);
-        size_t got = std::fread(piece, 1, wanted, file);
-        text.append(piece, got);
-        if (got != wanted) {
-            Fail(ok);
-            return SString();
-        }
-        left -= got;
-    }
-    return SString(text.c_str());
+    return ReadSStringWith(FileRead{file}, ok);
 }
