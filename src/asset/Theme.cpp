@@ -20,6 +20,8 @@ Theme::Theme(AssetLoader* loader, SString name) : m_loader(loader)
     loader->WaitForLoad(m_groups[STATE_THEME]);
 }
 
+Theme::Theme() = default;
+
 Theme::~Theme()
 {
     for (AssetGroup* group : m_groups) {
@@ -29,23 +31,25 @@ Theme::~Theme()
 
 AssetGroup* Theme::GetAssetGroup(int state)
 {
-    VERIFY(state >= 0 && state < GROUP_COUNT);
+    VERIFY(state >= 0 && state < GROUP_COUNT && m_groups[state] != nullptr);
     return m_groups[state];
 }
 
 int Theme::GetHandle(ThemeAssetName name) const
 {
-    return name >= 0 && name < THEME_ASSET_END ? m_handles[name] : 0;
+    return m_loader != nullptr && name >= 0 && name < THEME_ASSET_END ? m_handles[name] : 0;
 }
 
 Image* Theme::GetThemeImage(ThemeAssetName name)
 {
-    return m_loader->GetImage(GetHandle(name));
+    int handle = GetHandle(name);
+    return handle != 0 ? m_loader->GetImage(handle) : nullptr;
 }
 
 Sound* Theme::GetThemeSound(ThemeAssetName name)
 {
-    return m_loader->GetSound(GetHandle(name));
+    int handle = GetHandle(name);
+    return handle != 0 ? m_loader->GetSound(handle) : nullptr;
 }
 
 Color Theme::GetButtonTextColor() const

@@ -30,11 +30,14 @@ public:
     // The group of a screen number 0 to 6 (1 and 3 stay empty); never null.
     AssetGroup* GetAssetGroup(int state);
     // Null while no loaded group holds the name, and for a name of the other kind.
-    Image* GetThemeImage(ThemeAssetName name);
-    Sound* GetThemeSound(ThemeAssetName name);
-    Color GetButtonTextColor() const;
+    virtual Image* GetThemeImage(ThemeAssetName name);
+    virtual Sound* GetThemeSound(ThemeAssetName name);
+    virtual Color GetButtonTextColor() const;
 
 protected:
+    // For a theme whose images and sounds come from elsewhere (tests): no
+    // loader and no groups; it finds nothing unless it overrides the getters.
+    Theme();
     ~Theme() override;
 
 private:
@@ -42,8 +45,8 @@ private:
 
     int GetHandle(ThemeAssetName name) const;
 
-    AssetLoader* m_loader;
-    AssetGroup* m_groups[GROUP_COUNT];
+    AssetLoader* m_loader = nullptr;
+    AssetGroup* m_groups[GROUP_COUNT] = {};
     // 0 for a name without a row: no path ever gets handle 0.
     int m_handles[THEME_ASSET_END] = {};
 };

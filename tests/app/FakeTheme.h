@@ -1,0 +1,44 @@
+#pragma once
+
+// A theme whose images the test hands in by number; a number without an
+// image, or every number while the theme is set unloaded, gives null, as a
+// real theme does while the group holding the image is not loaded.
+//
+//   RefPtr<FakeTheme> theme = MakeRef<FakeTheme>();
+//   theme->AddButtonImages();          // 247..252, the push button's bar
+//   app.SetTheme(theme.Get());
+//   theme->SetLoaded(false);           // every GetThemeImage now null
+
+#include <map>
+
+#include "app/FakeImage.h"
+#include "asset/Theme.h"
+#include "util/RefPtr.h"
+
+class FakeTheme final : public Theme {
+public:
+    FakeTheme();
+
+    // Holds a reference; null forgets the number.
+    void SetImage(ThemeAssetName name, Image* image);
+    // The six images of the push button's bar: end caps "btn_end",
+    // "btn_end_ro", "btn_end_dwn" of BUTTON_CAP_WIDTH by BUTTON_HEIGHT and
+    // middles "btn_middle", "btn_middle_ro", "btn_middle_dwn" of
+    // BUTTON_MIDDLE_WIDTH by BUTTON_HEIGHT.
+    void AddButtonImages();
+    void SetLoaded(bool loaded) { m_loaded = loaded; }
+
+    Image* GetThemeImage(ThemeAssetName name) override;
+    Sound* GetThemeSound(ThemeAssetName) override { return nullptr; }
+    Color GetButtonTextColor() const override { return Color::Black; }
+
+    static constexpr int BUTTON_CAP_WIDTH = 9;
+    static constexpr int BUTTON_MIDDLE_WIDTH = 4;
+    static constexpr int BUTTON_HEIGHT = 24;
+
+private:
+    ~FakeTheme() override;
+
+    std::map<ThemeAssetName, RefPtr<Image>> m_images;
+    bool m_loaded = true;
+};
