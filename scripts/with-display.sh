@@ -13,6 +13,9 @@ mkdir -p "$scratch/home"
 export DISPLAY=":$display"
 export HOME="$scratch/home"
 export XDG_DATA_HOME="$scratch/home/.local/share"
+# Mesa finds its shader cache through the password database's home unless
+# this is set; with it, the cache goes into the throwaway HOME too.
+export XDG_CACHE_HOME="$scratch/home/.cache"
 export ALSOFT_DRIVERS=null
 export SDL_AUDIODRIVER=dummy
 export GSETTINGS_BACKEND=memory

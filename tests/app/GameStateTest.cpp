@@ -136,8 +136,10 @@ protected:
         m_theme = nullptr;
         delete m_loader;
         delete m_preference;
-        std::system(("rm -rf '" + m_folder + "'").c_str());
+        RemoveFolder();
     }
+
+    void RemoveFolder() { std::system(("rm -rf '" + m_folder + "'").c_str()); }
 
     // "menu ++ game +-": own group, then theme group, loaded (+) or not (-).
     std::string DescribeGroups()
@@ -300,8 +302,14 @@ TEST_F(GameStateTest, StateNeedsTheSettingsStore)
     // Without the store the first switch would reach through a null pointer.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     m_app.SetPreference(nullptr);
-    EXPECT_DEATH(TestState(&m_app, STATE_PUZZLE_EDITOR, "editor", {}, &m_log, [] { return std::string(); }),
-                 "GetPreference");
+    // The threadsafe style runs this test again in a child whose SetUp makes a
+    // folder of its own that no TearDown removes: the child removes it first.
+    EXPECT_DEATH(
+        {
+            RemoveFolder();
+            TestState(&m_app, STATE_PUZZLE_EDITOR, "editor", {}, &m_log, [] { return std::string(); });
+        },
+        "GetPreference");
     m_app.SetPreference(m_preference);
 }
 

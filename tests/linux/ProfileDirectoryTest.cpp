@@ -1,10 +1,12 @@
 #include "platform/ProfileDirectory.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -66,13 +68,25 @@ TEST_F(ProfileDirectoryTest, TrailingSlashesGiveOneSeparator)
     EXPECT_STREQ(folder.GetText(), (m_root + "/share/Glorp/").c_str());
 }
 
+// This case can only reach the account's real home: the folders it makes
+// there are removed again, so a test run leaves the real home as it was.
 TEST_F(ProfileDirectoryTest, UnsetHomeUsesThePasswordDatabase)
 {
+    const passwd* entry = getpwuid(getuid());
+    ASSERT_NE(entry, nullptr);
+    const std::string home = entry->pw_dir;
+    std::vector<std::string> made;
+    for (const char* part : {"/.local", "/.local/share", "/.local/share/Glorp"}) {
+        if (!IsFolder(home + part)) {
+            made.push_back(home + part);
+        }
+    }
     SString folder = MakeProfileDirectory(nullptr, "");
-    std::string text = folder.GetText();
-    ASSERT_GE(text.size(), std::string("/.local/share/Glorp/").size());
-    EXPECT_EQ(text.substr(text.size() - 20), "/.local/share/Glorp/");
-    EXPECT_NE(text.front(), '.');
+    EXPECT_STREQ(folder.GetText(), (home + "/.local/share/Glorp/").c_str());
+    EXPECT_TRUE(IsFolder(home + "/.local/share/Glorp"));
+    for (auto path = made.rbegin(); path != made.rend(); ++path) {
+        EXPECT_EQ(rmdir(path->c_str()), 0) << *path;
+    }
 }
 
 TEST_F(ProfileDirectoryTest, AFolderThatCannotBeMadeIsNotAnError)

@@ -1,0 +1,37 @@
+#!/bin/sh
+# Lists what lies in the user's home, the cache folder and /tmp, outside the
+# repository's build folder and ccache's store, so that a test run can be
+# shown to leave the machine as it found it:
+#   leftovers.sh record <file>   writes the list
+#   leftovers.sh check <file>    compares with the list; fails, naming every
+#                                path added or removed since
+# Only names are compared; /tmp is looked at one level deep, where tests make
+# their folders. Other programs writing there at the same time show up too.
+set -eu
+cd "$(dirname "$0")/.."
+build="$PWD/build"
+cache="${XDG_CACHE_HOME:-$HOME/.cache}"
+ccache_dir=$(ccache -k cache_dir 2>/dev/null || echo "$cache/ccache")
+
+list() {
+  {
+    find "$HOME" "$cache" \( -path "$build" -o -path "$ccache_dir" \) -prune -o -print 2>/dev/null || true
+    find /tmp -mindepth 1 -maxdepth 1 ! -path "$build" 2>/dev/null || true
+  } | LC_ALL=C sort -u -T "$build"
+}
+
+mkdir -p "$build"
+case "${1:-}" in
+record) list >"$2" ;;
+check)
+  if ! list | diff "$2" - >"$2.diff"; then
+    echo "The tests changed files outside the build trees (> added, < removed):" >&2
+    grep '^[<>]' "$2.diff" >&2
+    exit 1
+  fi
+  ;;
+*)
+  echo "usage: leftovers.sh record|check <file>" >&2
+  exit 2
+  ;;
+esac
