@@ -1,6 +1,8 @@
 // glorp-pack: writes an asset package from member list files.
 //
-//   glorp-pack <package> [list file...]
+//   glorp-pack [--verbose] <package> [list file...]
+//
+// Quiet unless something fails; --verbose names the package and its member count.
 //
 // Each line of a list file is "<member name>\t<file path>"; a member name may
 // hold spaces and apostrophes but never a tab or a newline. The package is
@@ -169,8 +171,13 @@ bool WritePackage(const std::string& path, const std::vector<Member>& members, i
 
 int main(int argc, char** argv)
 {
+    const bool verbose = argc > 1 && strcmp(argv[1], "--verbose") == 0;
+    if (verbose) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        fprintf(stderr, "usage: glorp-pack <package> [list file...]\n");
+        fprintf(stderr, "usage: glorp-pack [--verbose] <package> [list file...]\n");
         return 2;
     }
     std::vector<Member> members;
@@ -181,6 +188,7 @@ int main(int argc, char** argv)
     int64_t directorySize = 0;
     if (!ok || !MeasureMembers(members, directorySize) || !WritePackage(argv[1], members, directorySize))
         return 1;
-    printf("glorp-pack: %zu members, %s\n", members.size(), argv[1]);
+    if (verbose)
+        printf("glorp-pack: %zu members, %s\n", members.size(), argv[1]);
     return 0;
 }

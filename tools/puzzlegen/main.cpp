@@ -2,7 +2,8 @@
 // Every level is played in memory with the game's own model over several
 // game numbers and kept only when the solver clears it in most of them.
 //
-// Usage: glorp_puzzlegen <assets folder> <member list file>
+// Usage: glorp_puzzlegen [--verbose] <assets folder> <member list file>
+// Quiet unless something fails; --verbose reports how each level played.
 
 #include <algorithm>
 #include <atomic>
@@ -171,6 +172,19 @@ SetResult MakeSet(int setIndex, int setCount)
     return result;
 }
 
+// How each level of the set played in the solver's trial games.
+void PrintReport(const char* name, const SetResult& result)
+{
+    std::printf("%s\n", name);
+    for (int level = 0; level < result.set->GetLevelCount(); ++level) {
+        const LevelReport& report = result.reports[size_t(level)];
+        std::printf("  %2d %-18s cleared %d of %d, pieces %d to %d (mean %.1f) of %d allowed, danger %d, attempt %d\n",
+                    level + 1, result.set->GetLevel(level).name.GetText(), report.clears, TRIAL_GAMES,
+                    report.minPieces, report.maxPieces, double(report.totalPieces) / report.clears, report.allowed,
+                    report.danger, report.attempts);
+    }
+}
+
 bool MakeFolder(const std::string& path)
 {
     return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
@@ -180,10 +194,12 @@ bool MakeFolder(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <assets folder> <member list file>\n", argv[0]);
+    const bool verbose = argc == 4 && std::string(argv[1]) == "--verbose";
+    if (argc != 3 && !verbose) {
+        std::fprintf(stderr, "usage: %s [--verbose] <assets folder> <member list file>\n", argv[0]);
         return 2;
     }
+    argv += verbose ? 1 : 0;
     std::string folder = std::string(argv[1]) + "/" + BUILT_IN_PUZZLE_FOLDER;
     if (!MakeFolder(argv[1]) || !MakeFolder(folder)) {
         std::fprintf(stderr, "puzzlegen: cannot make %s\n", folder.c_str());
@@ -215,15 +231,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "puzzlegen: no clearable level found for a level of \"%s\"\n", name);
             return 1;
         }
-        std::printf("%s\n", name);
-        for (int level = 0; level < result.set->GetLevelCount(); ++level) {
-            const LevelReport& report = result.reports[size_t(level)];
-            std::printf("  %2d %-18s cleared %d of %d, pieces %d to %d (mean %.1f) of %d allowed, danger %d, "
-                        "attempt %d\n",
-                        level + 1, result.set->GetLevel(level).name.GetText(), report.clears, TRIAL_GAMES,
-                        report.minPieces, report.maxPieces, double(report.totalPieces) / report.clears,
-                        report.allowed, report.danger, report.attempts);
-            ++levels;
+        if (verbose) {
+            PrintReport(name, result);
+            levels += result.set->GetLevelCount();
         }
         std::string path = folder + name;
         if (!WritePuzzleFile(SString(path.c_str()), result.set.get())) {
@@ -238,6 +248,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "puzzlegen: cannot write %s\n", argv[2]);
         return 1;
     }
-    std::printf("%d puzzle sets, %d levels\n", setCount, levels);
+    if (verbose) {
+        std::printf("%d puzzle sets, %d levels\n", setCount, levels);
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 // Renders every sound effect and music track of the game into the build tree
-// and writes the member list the packer reads:
-//   soundgen <asset folder> <list file>
+// and writes the member list the packer reads (quiet unless something fails;
+// --verbose tells how long it took):
+//   soundgen [--verbose] <asset folder> <list file>
 // or renders all effects one after another into a WAV file for listening:
 //   soundgen --listen <wav file>
 
@@ -38,7 +39,7 @@ void Render(const Member& member, int serial, const std::string& path) {
   WriteBytes(path, bytes);
 }
 
-int Generate(const std::filesystem::path& folder, const std::filesystem::path& listFile) {
+int Generate(const std::filesystem::path& folder, const std::filesystem::path& listFile, bool verbose) {
   const auto started = std::chrono::steady_clock::now();
   const std::vector<Member>& members = Members();
   std::vector<std::string> paths;
@@ -77,7 +78,7 @@ int Generate(const std::filesystem::path& folder, const std::filesystem::path& l
   for (size_t i = 0; i < members.size(); ++i) list += std::string(members[i].name) + "\t" + paths[i] + "\n";
   WriteBytes(listFile.string(), std::vector<unsigned char>(list.begin(), list.end()));
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("soundgen: %zu sounds in %.2f s\n", members.size(), seconds);
+  if (verbose) std::printf("soundgen: %zu sounds in %.2f s\n", members.size(), seconds);
   return 0;
 }
 
@@ -102,11 +103,12 @@ int Listen(const std::string& wavFile) {
 int main(int argc, char** argv) {
   try {
     if (argc == 3 && std::string(argv[1]) == "--listen") return Listen(argv[2]);
-    if (argc == 3) return Generate(argv[1], argv[2]);
+    if (argc == 3) return Generate(argv[1], argv[2], false);
+    if (argc == 4 && std::string(argv[1]) == "--verbose") return Generate(argv[2], argv[3], true);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "soundgen: %s\n", e.what());
     return 1;
   }
-  std::fprintf(stderr, "usage: soundgen <asset folder> <list file>\n       soundgen --listen <wav file>\n");
+  std::fprintf(stderr, "usage: soundgen [--verbose] <asset folder> <list file>\n       soundgen --listen <wav file>\n");
   return 2;
 }
