@@ -1,6 +1,9 @@
 #include "sound/ALSoundPlayer.h"
 
+#include <alsa/asoundlib.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/Application.h"
 #include "asset/AssetIO.h"
@@ -28,6 +31,10 @@ ALint SourceState(ALuint source)
     return state;
 }
 
+// ALSA prints lines of its own for each card it does not find; the player
+// says once that it plays silently instead.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 ALSoundPlayer::ALSoundPlayer(Application* application) : m_application(application)
@@ -42,9 +49,13 @@ ALSoundPlayer::~ALSoundPlayer()
 
 void ALSoundPlayer::OpenDevice()
 {
+    // OpenAL's own error lines go the same way, unless the player asks for them.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(IgnoreAlsaError);
     m_device = alcOpenDevice(nullptr);
+    snd_lib_error_set_handler(nullptr);
     if (m_device == nullptr) {
-        std::fprintf(stderr, "No sound device: playing without sound\n");
+        std::fprintf(stderr, "no sound device: playing silently\n");
         return;
     }
     m_context = alcCreateContext(m_device, nullptr);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <AL/al.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "app/DrawHandler.h"
@@ -64,6 +65,9 @@ TEST(StartupTest, SettingsStoreAppliesTheSoundSettingsAndMusicStreams)
     EXPECT_EQ(store->GetPreferenceVar(PREF_MUSIC_VOLUME), 40);
     ALSoundPlayer* player = static_cast<ALSoundPlayer*>(application.GetSoundPlayer());
     ASSERT_FALSE(player->IsSilent());
+    // Sound goes through OpenAL alone: SDL's audio, with its own probing of
+    // the sound cards, stays off.
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     ALfloat gain = 0;
     alGetSourcef(player->GetMusicSource(), AL_GAIN, &gain);
     EXPECT_FLOAT_EQ(gain, 0.40f);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "SoundTestFiles.h"
@@ -23,7 +24,7 @@ TEST(SilentSoundPlayerTest, EveryOperationWorksWithoutADevice)
     ALSoundPlayer player(&app);
     const std::string said = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(player.IsSilent());
-    EXPECT_NE(said.find("without sound"), std::string::npos) << said;
+    EXPECT_EQ(said, "no sound device: playing silently\n");
     EXPECT_EQ(alcGetCurrentContext(), nullptr);
     EXPECT_EQ(player.GetMusicSource(), 0u);
 
@@ -55,6 +56,29 @@ TEST(SilentSoundPlayerTest, EveryOperationWorksWithoutADevice)
     player.StopStream();
     EXPECT_TRUE(player.GetActiveStreamPath().IsEmpty());
     sound = nullptr;
+}
+
+// Each way of finding no device is told in the player's one line, with
+// nothing from ALSA or OpenAL around it. An empty ALSA configuration has no
+// device on any machine. OpenAL reads its settings once per process, so each
+// case opens its player in a fresh one.
+TEST(SilentSoundPlayerTest, NoDeviceIsToldInOneLine)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* const DRIVERS[] = {"none-such", "alsa"};
+    for (const char* drivers : DRIVERS) {
+        SCOPED_TRACE(drivers);
+        EXPECT_EXIT(
+            {
+                setenv("ALSOFT_DRIVERS", drivers, 1);
+                setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+                unsetenv("ALSOFT_LOGLEVEL");
+                FakeApplication app;
+                ALSoundPlayer player(&app);
+                std::exit(player.IsSilent() ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), ::testing::StrEq("no sound device: playing silently\n"));
+    }
 }
 
 }  // namespace

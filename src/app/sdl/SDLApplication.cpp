@@ -119,9 +119,8 @@ SDLApplication::SDLApplication(int argc, char** argv, SString title, int width, 
                                                SDL_GetError() + ").");
         std::exit(1);
     }
+    // Sound plays through OpenAL alone: SDL's audio is never started.
     std::atexit(SDL_Quit);
-    // Sound plays through OpenAL: a machine without SDL audio still plays.
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
     SDL_EnableUNICODE(1);
 
     // Opens and checks the package and starts the loading thread; a missing
