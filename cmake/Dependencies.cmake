@@ -1,5 +1,6 @@
-# Every library the game, its tools and its tests use, found once for all
-# subsystems. scripts/install-deps.sh installs the Debian packages.
+# Every library the game and its tools use, found once for all subsystems
+# (the tests find GoogleTest themselves). scripts/install-deps.sh installs
+# the Debian packages.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SDL REQUIRED)
@@ -9,7 +10,7 @@ find_package(OpenAL REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
-find_package(GTest REQUIRED)
+pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)

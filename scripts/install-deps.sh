@@ -1,14 +1,29 @@
 #!/bin/sh
-# Installs, with apt-get, only the Debian packages the game needs that are missing.
+# Installs, with apt-get, only the Debian packages that are missing:
+#   install-deps.sh play   what building and playing the game needs
+#   install-deps.sh test   that, and the tools of the test suite (the default)
 # A second run finds everything present and costs nothing.
 set -eu
 
-PACKAGES="build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
-  libsdl1.2-dev libsdl-image1.2-dev libgl-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
-  libopenal-dev libogg-dev libvorbis-dev libfreetype-dev libssl-dev zlib1g-dev libx11-dev
-  libgtk-3-dev libcairo2-dev libpng-dev libgtest-dev libgmock-dev
-  ttf-bitstream-vera fonts-dejavu-core
-  xvfb xauth xdotool x11-utils x11-apps imagemagick xclip sysstat xdg-utils sox vorbis-tools"
+# Compilers and the game's libraries; cairo, libpng and the DejaVu font draw
+# the art at build time, Vera is the game's font, xdg-open opens web pages.
+PLAY="build-essential cmake ninja-build pkg-config
+  libsdl1.2-dev libsdl-image1.2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+  libopenal-dev libasound2-dev libogg-dev libvorbis-dev libfreetype-dev libssl-dev zlib1g-dev libx11-dev
+  libgtk-3-dev libcairo2-dev libpng-dev fonts-dejavu-core ttf-bitstream-vera xdg-utils"
+# GoogleTest, clang for the fuzz build, the private X display, the window
+# and sound tools the tests drive and check with, and ccache for rebuilds.
+TEST="ccache clang libclang-rt-14-dev libgtest-dev libgmock-dev
+  xvfb xauth xdotool x11-utils x11-apps imagemagick xclip sysstat sox vorbis-tools"
+
+case "${1:-test}" in
+play) PACKAGES=$PLAY ;;
+test) PACKAGES="$PLAY $TEST" ;;
+*)
+  echo "usage: install-deps.sh [play|test]" >&2
+  exit 2
+  ;;
+esac
 
 missing=""
 for p in $PACKAGES; do
@@ -23,8 +38,14 @@ if [ -z "$missing" ]; then
   exit 0
 fi
 
-echo "Installing:$missing"
 SUDO=""
-if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi
+if [ "$(id -u)" != 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Missing Debian packages:$missing. Run this as root, or install sudo, to install them." >&2
+    exit 1
+  fi
+  SUDO=sudo
+fi
+echo "Installing:$missing"
 $SUDO apt-get update -q
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends $missing

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Installs what is missing, builds the game and starts it.
+# Installs what is missing for playing, builds the game and its package (no
+# tests) and starts it.
 set -eu
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
-./scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
-exec ./build/release/bin/glorp-brixel
+./scripts/install-deps.sh play
+./scripts/build.sh build/game -DCMAKE_BUILD_TYPE=Release -DGLORP_TESTS=OFF
+exec ./build/game/bin/glorp-brixel

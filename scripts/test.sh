@@ -2,14 +2,19 @@
 # Installs what is missing, builds the game and runs the whole test suite:
 # unit and end-to-end tests of the release build under one Xvfb, then the
 # unit tests again under AddressSanitizer and UBSan, then the fuzz targets.
+# The run fails if the tests leave anything behind outside the build trees.
 set -eu
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
+./scripts/install-deps.sh test
 jobs=$(nproc)
 # No test may hang the run: each is stopped after five minutes.
 
 ./scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
+./scripts/leftovers.sh record build/leftovers.list
+# Test names are read from the programs each time; they must not change.
+ctest --test-dir build/release -N >build/test-names.list
 ./scripts/with-display.sh ctest --test-dir build/release --output-on-failure --timeout 300 -j "$jobs"
+ctest --test-dir build/release -N | diff build/test-names.list - >&2 || { echo "Test names changed between runs" >&2; exit 1; }
 
 ./scripts/build.sh build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLORP_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -18,3 +23,5 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 BUILD_TARGET=glorp_fuzzers ./scripts/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLORP_FUZZ=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 ctest --test-dir build/fuzz --output-on-failure --timeout 300 -j "$jobs" -L fuzz
+
+./scripts/leftovers.sh check build/leftovers.list
