@@ -10,13 +10,15 @@
 set -eu
 cd "$(dirname "$0")/.."
 build="$PWD/build"
-cache="${XDG_CACHE_HOME:-$HOME/.cache}"
+home="${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}"
+cache="${XDG_CACHE_HOME:-$home/.cache}"
 ccache_dir=$(ccache -k cache_dir 2>/dev/null || echo "$cache/ccache")
 
 list() {
   {
-    find "$HOME" "$cache" \( -path "$build" -o -path "$ccache_dir" \) -prune -o -print 2>/dev/null || true
-    find /tmp -mindepth 1 -maxdepth 1 ! -path "$build" 2>/dev/null || true
+    find "$home" "$cache" \( -path "$build" -o -path "$ccache_dir" \) -prune -o -print 2>/dev/null || true
+    # The X server's socket folders (/tmp/.X11-unix) stay once made, by design.
+    find /tmp -mindepth 1 -maxdepth 1 ! -path "$build" ! -name '.*-unix' 2>/dev/null || true
   } | LC_ALL=C sort -u -T "$build"
 }
 
