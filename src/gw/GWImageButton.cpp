@@ -9,6 +9,20 @@ Size SizeOf(Image* image)
     return Size(static_cast<float>(image->GetWidth()), static_cast<float>(image->GetHeight()));
 }
 
+// A layer with what every kind shares; the caller fills in the rest.
+GWImageButton::ButtonInfo MakeLayer(int state, Vec3 position, Vec3 offset, Graphics::FlipType flip, Color color,
+                                    float rotation)
+{
+    GWImageButton::ButtonInfo layer;
+    layer.flip = flip;
+    layer.rotation = rotation;
+    layer.color = color;
+    layer.offset = offset;
+    layer.position = position;
+    layer.state = state;
+    return layer;
+}
+
 }  // namespace
 
 GWImageButton::GWImageButton(Theme* theme, Font* font) : GWButton(theme, font) {}
@@ -28,16 +42,10 @@ void GWImageButton::AddImage(Image* image, int state, Vec3 position, Vec3 offset
     if (image == nullptr) {
         return;
     }
-    ButtonInfo layer;
-    layer.flip = flip;
-    layer.rotation = rotation;
-    layer.color = color;
+    ButtonInfo layer = MakeLayer(state, position, offset, flip, color, rotation);
     layer.image = image;
     layer.size = SizeOf(image);
     layer.source = Rect(0, 0, 1, 1);
-    layer.offset = offset;
-    layer.position = position;
-    layer.state = state;
     AddLayer(layer);
 }
 
@@ -55,17 +63,11 @@ void GWImageButton::AddImage4AllStates(Image* image, Vec3 position, Vec3 offset,
     if (image == nullptr) {
         return;
     }
-    ButtonInfo layer;
-    layer.flip = flip;
-    layer.rotation = rotation;
-    layer.color = color;
-    layer.image = image;
-    layer.size = size;
-    layer.source = source;
-    layer.offset = offset;
-    layer.position = position;
     for (int state = 0; state < STATE_COUNT; ++state) {
-        layer.state = state;
+        ButtonInfo layer = MakeLayer(state, position, offset, flip, color, rotation);
+        layer.image = image;
+        layer.size = size;
+        layer.source = source;
         AddLayer(layer);
     }
 }
@@ -73,14 +75,8 @@ void GWImageButton::AddImage4AllStates(Image* image, Vec3 position, Vec3 offset,
 void GWImageButton::AddText(SString text, int state, Vec3 position, Vec3 offset, Graphics::FlipType flip,
                             Color color, float rotation)
 {
-    ButtonInfo layer;
-    layer.flip = flip;
-    layer.rotation = rotation;
-    layer.color = color;
+    ButtonInfo layer = MakeLayer(state, position, offset, flip, color, rotation);
     layer.text = text;
-    layer.offset = offset;
-    layer.position = position;
-    layer.state = state;
     AddLayer(layer);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "app/FakeName.h"
 #include "graphics/Font.h"
 
 class FakeFont final : public Font {
@@ -26,14 +27,7 @@ public:
     int GetStringBaseline(SString) override { return m_baseline; }
 
     // The fake's name, "" for null and "?" for a font of another kind.
-    static std::string NameOf(const Font* font)
-    {
-        if (font == nullptr) {
-            return "";
-        }
-        const FakeFont* fake = dynamic_cast<const FakeFont*>(font);
-        return fake != nullptr ? fake->m_name : "?";
-    }
+    static std::string NameOf(const Font* font) { return FakeNameOf<FakeFont>(font); }
 
 private:
     ~FakeFont() override = default;

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "app/FakeName.h"
 #include "graphics/Image.h"
 
 class FakeImage final : public Image {
@@ -29,14 +30,7 @@ public:
     void OnLoaded() override {}
 
     // The fake's name, "" for null and "?" for an image of another kind.
-    static std::string NameOf(const Image* image)
-    {
-        if (image == nullptr) {
-            return "";
-        }
-        const FakeImage* fake = dynamic_cast<const FakeImage*>(image);
-        return fake != nullptr ? fake->m_name : "?";
-    }
+    static std::string NameOf(const Image* image) { return FakeNameOf<FakeImage>(image); }
 
 private:
     ~FakeImage() override = default;

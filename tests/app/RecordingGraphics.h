@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GeometryPrinting.h"
 #include "graphics/Graphics.h"
 #include "util/Color.h"
 #include "util/Mat4.h"

@@ -24,7 +24,6 @@ protected:
         return handler.Get();
     }
 
-    EventLog log;
 };
 
 struct Notification {

@@ -116,8 +116,10 @@ private:
     std::string m_name;
 };
 
-// What most widget tests start from. The theme holds the push button's
-// bar (FakeTheme::AddButtonImages); the font is 7 units per byte, 13 high.
+// What most widget tests start from: one log for every logging handler and
+// control, the application, the graphics, a theme holding the push
+// button's bar (FakeTheme::AddButtonImages) and a font of 7 units per byte
+// and 13 high. Derive a test fixture from it.
 struct WidgetFixture {
     WidgetFixture()
     {
@@ -126,7 +128,9 @@ struct WidgetFixture {
         app.SetGraphics(&graphics);
     }
 
-    // The application goes first, with the panels its stacks still hold.
+    // The application goes first, with the panels its stacks still hold:
+    // their controls may still log.
+    EventLog log;
     RefPtr<FakeTheme> theme = MakeRef<FakeTheme>();
     RefPtr<FakeFont> font = MakeRef<FakeFont>("caption");
     RecordingGraphics graphics;
