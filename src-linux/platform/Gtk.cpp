@@ -1,11 +1,16 @@
 #include "platform/Gtk.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <gdk/gdkx.h>
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 
 namespace {
@@ -42,6 +47,80 @@ void SetTransientForGame(GtkWidget* dialog)
     XSetTransientForHint(GDK_WINDOW_XDISPLAY(window), GDK_WINDOW_XID(window), game);
 }
 
+// The signals that end the program. SDL turns them into a quit event that
+// only its own event loop sees, and a modal dialog keeps that loop from
+// running.
+const int END_SIGNALS[] = {SIGTERM, SIGINT};
+const int END_SIGNAL_COUNT = sizeof(END_SIGNALS) / sizeof(END_SIGNALS[0]);
+int g_signalPipe[2] = {-1, -1};
+
+void NoteEndSignal(int signal)
+{
+    int saved = errno;
+    unsigned char byte = static_cast<unsigned char>(signal);
+    ssize_t written = write(g_signalPipe[1], &byte, 1);
+    (void)written;
+    errno = saved;
+}
+
+// While a dialog runs, a signal that ends the program closes the dialog;
+// afterwards the signal goes to the handler that was there before, so the
+// program ends as it would have without the dialog.
+class EndSignalWatch {
+public:
+    explicit EndSignalWatch(GtkWidget* dialog) : m_dialog(dialog)
+    {
+        if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+            g_signalPipe[0] = g_signalPipe[1] = -1;
+            return;
+        }
+        struct sigaction action {};
+        action.sa_handler = NoteEndSignal;
+        sigemptyset(&action.sa_mask);
+        for (int i = 0; i < END_SIGNAL_COUNT; ++i) {
+            sigaction(END_SIGNALS[i], &action, &m_previous[i]);
+        }
+        m_source = g_unix_fd_add(g_signalPipe[0], G_IO_IN, CloseDialog, this);
+    }
+
+    ~EndSignalWatch()
+    {
+        if (g_signalPipe[0] < 0) {
+            return;
+        }
+        for (int i = 0; i < END_SIGNAL_COUNT; ++i) {
+            sigaction(END_SIGNALS[i], &m_previous[i], nullptr);
+        }
+        if (m_source != 0) {
+            g_source_remove(m_source);
+        }
+        unsigned char signal = 0;
+        bool arrived = read(g_signalPipe[0], &signal, 1) == 1;
+        close(g_signalPipe[0]);
+        close(g_signalPipe[1]);
+        g_signalPipe[0] = g_signalPipe[1] = -1;
+        if (arrived) {
+            raise(signal);
+        }
+    }
+
+    EndSignalWatch(const EndSignalWatch&) = delete;
+    EndSignalWatch& operator=(const EndSignalWatch&) = delete;
+
+private:
+    static gboolean CloseDialog(gint, GIOCondition, gpointer data)
+    {
+        EndSignalWatch* watch = static_cast<EndSignalWatch*>(data);
+        watch->m_source = 0;
+        gtk_dialog_response(GTK_DIALOG(watch->m_dialog), GTK_RESPONSE_DELETE_EVENT);
+        return G_SOURCE_REMOVE;
+    }
+
+    GtkWidget* m_dialog;
+    struct sigaction m_previous[END_SIGNAL_COUNT] {};
+    guint m_source = 0;
+};
+
 void DrainGtkEvents()
 {
     while (gtk_events_pending()) {
@@ -76,6 +155,7 @@ int RunGtkDialog(GtkWidget* dialog)
     SetTransientForGame(dialog);
     gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
     gtk_window_present(GTK_WINDOW(dialog));
+    EndSignalWatch watch(dialog);
     return gtk_dialog_run(GTK_DIALOG(dialog));
 }
 

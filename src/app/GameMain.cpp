@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/DataFileReport.h"
 #include "app/GameState.h"
 #include "app/PlayTimer.h"
 #include "app/WindowState.h"
@@ -10,24 +11,45 @@
 #include "app/sdl/SDLApplication.h"
 #include "records/HighScores.h"
 #include "records/HighScoresFile.h"
+#include "records/Preference.h"
 #include "records/ProfileManager.h"
 #include "records/ProfilesFile.h"
 #include "records/ProgressFile.h"
+
+namespace {
+
+const char* const UNREAD_TITLE = "Data file not read";
+const char* const UNREAD_TEXT =
+    "Glorp Brixel could not read these files. It leaves them as they are and does not save over them:";
+const char* const UNSAVED_TITLE = "Data not saved";
+const char* const UNSAVED_TEXT = "Glorp Brixel could not save these files. Any earlier copies are unchanged:";
+
+}  // namespace
 
 int GameMain(int argc, char** argv)
 {
     // Opens the window, checks the asset package, loads the loading
     // screen's art and reads the settings.
     SDLApplication application(argc, argv, "Glorp Brixel", 800, 600);
-    ReadWindowState(&application, GetDesktopSize());
+    const SString folder = GetProfileDirectory();
+    // A file that is there but cannot be read (its mode, its owner, a disk
+    // error, something other than a file in its place) is not written at
+    // exit: this run's defaults would replace the player's data.
+    DataFileReport unread(folder);
+    unread.Add(PREFERENCE_FILE, application.GetPreference()->GetLoadError());
+    FileError error;
+    ReadWindowState(&application, GetDesktopSize(), folder, &error);
+    unread.Add(WINDOW_STATE_FILE, error);
 
     PlayTimer::Init(&application);
     PlayTimer::GetInstance()->SetExpiredText("Last Game");
 
-    if (!ReadGlorpProfiles()) {
+    if (!ReadGlorpProfiles(ProfileManager::GetInstance(), folder, &error)) {
         ProfileManager::GetInstance()->InitDefaultProfiles();
     }
-    ReadProgressData();
+    unread.Add(PROFILES_FILE, error);
+    ReadProgressData(Progress::GetInstance(), folder, &error);
+    unread.Add(PROGRESS_FILE, error);
 
     // The screens in the order they are made (main menu, gameplay, puzzle
     // editor, piece builder), each with its transitions; a screen joins here
@@ -35,7 +57,9 @@ int GameMain(int argc, char** argv)
     std::vector<GameState*> states;
 
     std::unique_ptr<HighScores> highScores(new HighScores());
-    ReadHighScores(highScores.get());
+    ReadHighScores(highScores.get(), folder, &error);
+    unread.Add(HIGH_SCORES_FILE, error);
+    unread.Tell(UNREAD_TITLE, UNREAD_TEXT);
 
     application.Run();
 
@@ -47,10 +71,22 @@ int GameMain(int argc, char** argv)
     }
     application.ClearHandlers();
 
-    WriteHighScores(highScores.get());
-    WriteGlorpProfiles();
-    WriteProgressData();
-    WriteWindowState(&application);
+    // Every save is tried; the player hears of the ones that failed before
+    // the window goes.
+    DataFileReport unsaved(folder);
+    if (!unread.Contains(HIGH_SCORES_FILE) && !WriteHighScores(highScores.get(), folder, &error)) {
+        unsaved.Add(HIGH_SCORES_FILE, error);
+    }
+    if (!unread.Contains(PROFILES_FILE) && !WriteGlorpProfiles(ProfileManager::GetInstance(), folder, &error)) {
+        unsaved.Add(PROFILES_FILE, error);
+    }
+    if (!unread.Contains(PROGRESS_FILE) && !WriteProgressData(Progress::GetInstance(), folder, &error)) {
+        unsaved.Add(PROGRESS_FILE, error);
+    }
+    if (!unread.Contains(WINDOW_STATE_FILE) && !WriteWindowState(&application, folder, &error)) {
+        unsaved.Add(WINDOW_STATE_FILE, error);
+    }
+    unsaved.Tell(UNSAVED_TITLE, UNSAVED_TEXT);
 
     highScores.reset();
     while (!states.empty()) {

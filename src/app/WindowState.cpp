@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/Application.h"
+#include "util/DataFile.h"
 #include "util/FileValue.h"
 #include "util/SafeFile.h"
 
@@ -28,9 +29,9 @@ struct WindowState {
     int height = 0;
 };
 
-bool Read(const SString& path, WindowState* state)
+bool Read(const SString& path, WindowState* state, FileError* error)
 {
-    FILE* file = std::fopen(path.GetText(), "rb");
+    FILE* file = OpenDataFile(path, error);
     if (file == nullptr) {
         return false;
     }
@@ -43,8 +44,8 @@ bool Read(const SString& path, WindowState* state)
         state->width = ReadInt(file, &ok);
         state->height = ReadInt(file, &ok);
     }
-    std::fclose(file);
-    return ok;
+    *error = CloseDataFile(file);
+    return ok && !error->IsSet();
 }
 
 bool SizeFits(int size, int minimum, float screen)
@@ -83,19 +84,22 @@ int Truncate(float value)
 
 }  // namespace
 
-void ReadWindowState(Application* application, const Size& screen, const SString& folder)
+void ReadWindowState(Application* application, const Size& screen, const SString& folder, FileError* error)
 {
     WindowState state;
-    if (!Read(folder + WINDOW_STATE_FILE, &state) || !IsUsable(state, screen)) {
+    FileError readError;
+    bool read = Read(folder + WINDOW_STATE_FILE, &state, &readError);
+    PassError(readError, error);
+    if (!read || !IsUsable(state, screen)) {
         return;
     }
     application->SetWindowPosition(Vec3(static_cast<float>(state.x), static_cast<float>(state.y), 0));
     application->SetWindowSize(Size(static_cast<float>(state.width), static_cast<float>(state.height)));
 }
 
-bool WriteWindowState(Application* application, const SString& folder)
+bool WriteWindowState(Application* application, const SString& folder, FileError* error)
 {
-    SafeFileWriter writer;
+    SafeFileWriter writer(error);
     if (!writer.Open(folder + WINDOW_STATE_FILE)) {
         return false;
     }
@@ -107,5 +111,6 @@ bool WriteWindowState(Application* application, const SString& folder)
     ok = WriteInt(file, Truncate(position.y)) && ok;
     ok = WriteInt(file, Truncate(size.width)) && ok;
     ok = WriteInt(file, Truncate(size.height)) && ok;
-    return ok && writer.Commit();
+    // A failed write also fails the commit, with the stream's reason.
+    return writer.Commit() && ok;
 }

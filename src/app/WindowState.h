@@ -5,6 +5,7 @@
 // 32-bit little-endian integers, twenty bytes in all. The window comes back
 // at its place with its game area's size, at 4:3 whatever shape it had.
 
+#include "util/FileError.h"
 #include "util/Platform.h"
 #include "util/SString.h"
 #include "util/Size.h"
@@ -17,8 +18,11 @@ extern const char* const WINDOW_STATE_FILE;
 // with another magic, fewer than twenty bytes, a game area under 160 x 120
 // or larger than 16384 or than `screen`, or a window that would lie off the
 // screen leaves the window as it opened. `screen` is the desktop's size in
-// pixels; 0 x 0 when unknown, which skips the checks against it.
-void ReadWindowState(Application* application, const Size& screen, const SString& folder = GetProfileDirectory());
+// pixels; 0 x 0 when unknown, which skips the checks against it. A file
+// that is there but cannot be read sets `error`.
+void ReadWindowState(Application* application, const Size& screen, const SString& folder = GetProfileDirectory(),
+                     FileError* error = nullptr);
 // Replaces `folder`'s file safely; false when it could not be written, the
-// old file then being kept.
-bool WriteWindowState(Application* application, const SString& folder = GetProfileDirectory());
+// old file then being kept, and `error` then says why.
+bool WriteWindowState(Application* application, const SString& folder = GetProfileDirectory(),
+                      FileError* error = nullptr);

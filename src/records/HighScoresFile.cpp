@@ -4,13 +4,15 @@
 #include "records/HighScores.h"
 #include "records/RecordFile.h"
 #include "records/ScoreTable.h"
+#include "util/DataFile.h"
 #include "util/FileValue.h"
 #include "util/SafeFile.h"
+
+const char* const HIGH_SCORES_FILE = "HighScores.dat";
 
 namespace {
 
 const char MAGIC[4] = {'G', 'H', 'S', '0'};
-const char FILE_NAME[] = "HighScores.dat";
 // A table record with no entries: the game type and the entry count.
 const long MIN_TABLE_BYTES = 16;
 // An entry with an empty name: length, score and the two flag bytes.
@@ -56,9 +58,9 @@ void ReadScoreTable(ScoreTable* table, FILE* file, bool* ok) {
         *ok = false;
 }
 
-bool WriteHighScores(HighScores* scores, const SString& folder) {
-    SafeFileWriter writer;
-    if (!writer.Open(folder + FILE_NAME))
+bool WriteHighScores(HighScores* scores, const SString& folder, FileError* error) {
+    SafeFileWriter writer(error);
+    if (!writer.Open(folder + HIGH_SCORES_FILE))
         return false;
     FILE* file = writer.GetFile();
     WriteMagic(file, MAGIC);
@@ -70,9 +72,8 @@ bool WriteHighScores(HighScores* scores, const SString& folder) {
     return writer.Commit();
 }
 
-void ReadHighScores(HighScores* scores, const SString& folder) {
-    SString path = folder + FILE_NAME;
-    FILE* file = OpenRecordFile(path.GetText(), MAGIC);
+void ReadHighScores(HighScores* scores, const SString& folder, FileError* error) {
+    FILE* file = OpenRecordFile(folder + HIGH_SCORES_FILE, MAGIC, error);
     if (!file)
         return;
     bool ok = true;
@@ -90,5 +91,5 @@ void ReadHighScores(HighScores* scores, const SString& folder) {
             ReadScoreTable(&skipped, file, &ok);
         }
     }
-    fclose(file);
+    PassError(CloseDataFile(file), error);
 }

@@ -13,14 +13,16 @@
 #include "records/PuzzleSetInfo.h"
 #include "records/RecordFile.h"
 #include "sound/SoundPlayer.h"
+#include "util/DataFile.h"
 #include "util/FileValue.h"
 #include "util/Random.h"
 #include "util/SafeFile.h"
 #include "util/Verify.h"
 
+const char* const PREFERENCE_FILE = "PrefSaver.dat";
+
 namespace {
 
-const char FILE_NAME[] = "PrefSaver.dat";
 const char PREF_ID[5] = {'P', 'R', 'F', '1', '7'};
 // Smallest records: an empty path and their integers.
 const long MIN_GLORP_SET_BYTES = 8;
@@ -359,17 +361,22 @@ const char* Preference::GetBGMTitle(int row) {
 }
 
 bool Preference::IsFileThere(const SString& path) {
-    FILE* file = fopen(path.GetText(), "rb");
+    FileError error;
+    FILE* file = OpenDataFile(path, &error);
     if (!file)
         return false;
     fclose(file);
     return true;
 }
 
-bool Preference::SavePreference() {
-    SafeFileWriter writer;
+bool Preference::SavePreference(FileError* error) {
+    if (m_loadError.IsSet()) {
+        PassError(m_loadError, error);
+        return false;
+    }
+    SafeFileWriter writer(error);
     // The file holds the account's pass: only its owner may read it.
-    if (!writer.Open(m_folder + FILE_NAME, true))
+    if (!writer.Open(m_folder + PREFERENCE_FILE, true))
         return false;
     FILE* file = writer.GetFile();
     fwrite(PREF_ID, 1, sizeof(PREF_ID), file);
@@ -410,13 +417,12 @@ bool Preference::SavePreference() {
 // is kept; a background or puzzle-set list not read whole is replaced by the
 // built-in one, so play never starts without backgrounds or puzzle sets.
 void Preference::LoadPreference() {
-    SString path = m_folder + FILE_NAME;
-    FILE* file = fopen(path.GetText(), "rb");
+    FILE* file = OpenDataFile(m_folder + PREFERENCE_FILE, &m_loadError);
     char magic[sizeof(PREF_ID)];
     if (!file || fread(magic, 1, sizeof(magic), file) != sizeof(magic) ||
         memcmp(magic, PREF_ID, sizeof(magic)) != 0) {
         if (file)
-            fclose(file);
+            m_loadError = CloseDataFile(file);
         LoadBackgroundAssets();
         InitializeDefaultPuzzleSets();
         return;
@@ -434,7 +440,7 @@ void Preference::LoadPreference() {
         LoadBackgroundAssets();
     if (!(ok && ReadPuzzleSets(file)))
         InitializeDefaultPuzzleSets();
-    fclose(file);
+    m_loadError = CloseDataFile(file);
 }
 
 // The settings and the account. A value no control offers gives its default.

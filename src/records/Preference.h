@@ -12,6 +12,7 @@
 
 #include "asset/AssetGroup.h"
 #include "records/PlayerData.h"
+#include "util/FileError.h"
 #include "util/Platform.h"
 #include "util/RefPtr.h"
 #include "util/SString.h"
@@ -49,6 +50,8 @@ inline constexpr const char* DEFAULT_GLORP_SET_PATH = "Themes/default/Images/glo
 inline constexpr const char* BLANK_BG_PATH = "Images/backgrounds/new/blank_64.png";
 inline constexpr const char* PREFERENCE_FONT = "VeraBd.ttf";
 inline constexpr int BGM_TITLE_COUNT = 7;
+
+extern const char* const PREFERENCE_FILE;
 
 class Preference {
 public:
@@ -146,12 +149,17 @@ public:
     static const char* GetBGMTitle(int row);
 
     // Replaces the settings file safely, readable by its owner only. False
-    // when it could not be written; the old file is then kept.
-    bool SavePreference();
+    // when it could not be written, `error` then saying why; the old file is
+    // then kept. A file that was there but could not be read when the store
+    // was made is never replaced: the store refuses with the reading's error.
+    bool SavePreference(FileError* error = nullptr);
     // Reads the settings file over the defaults, or makes the built-in
     // lists when there is no usable file.
     void LoadPreference();
-    // Whether the file opens for reading.
+    // Why the settings file was there but could not be read; unset when it
+    // was read or there was none.
+    const FileError& GetLoadError() const { return m_loadError; }
+    // Whether `path` is a regular file that opens for reading.
     static bool IsFileThere(const SString& path);
 
 private:
@@ -177,6 +185,7 @@ private:
 
     Application* m_application;  // the owner; it destroys the store
     SString m_folder;
+    FileError m_loadError;
     PreferenceServices* m_services = nullptr;
     GameState* m_gameState = nullptr;
     MainMenuState* m_mainMenu = nullptr;

@@ -5,13 +5,15 @@
 #include "records/GameType.h"
 #include "records/GlorpProfile.h"
 #include "records/RecordFile.h"
+#include "util/DataFile.h"
 #include "util/FileValue.h"
 #include "util/SafeFile.h"
+
+const char* const PROFILES_FILE = "Profiles.dat";
 
 namespace {
 
 const char MAGIC[4] = {'G', 'P', 'R', '0'};
-const char FILE_NAME[] = "Profiles.dat";
 // A profile with an empty name and no score lists.
 const long MIN_PROFILE_BYTES = 20;
 // A game type and its five scores.
@@ -65,9 +67,9 @@ GlorpProfile* ReadProfile(FILE* file, bool* ok) {
     return profile;
 }
 
-bool WriteGlorpProfiles(ProfileManager* manager, const SString& folder) {
-    SafeFileWriter writer;
-    if (!writer.Open(folder + FILE_NAME))
+bool WriteGlorpProfiles(ProfileManager* manager, const SString& folder, FileError* error) {
+    SafeFileWriter writer(error);
+    if (!writer.Open(folder + PROFILES_FILE))
         return false;
     FILE* file = writer.GetFile();
     WriteMagic(file, MAGIC);
@@ -84,9 +86,8 @@ bool WriteGlorpProfiles(ProfileManager* manager, const SString& folder) {
     return writer.Commit();
 }
 
-bool ReadGlorpProfiles(ProfileManager* manager, const SString& folder) {
-    SString path = folder + FILE_NAME;
-    FILE* file = OpenRecordFile(path.GetText(), MAGIC);
+bool ReadGlorpProfiles(ProfileManager* manager, const SString& folder, FileError* error) {
+    FILE* file = OpenRecordFile(folder + PROFILES_FILE, MAGIC, error);
     if (!file)
         return false;
     bool ok = true;
@@ -102,6 +103,6 @@ bool ReadGlorpProfiles(ProfileManager* manager, const SString& folder) {
         ok = false;
     int activeIndex = ok ? ReadInt(file, &ok) : -1;
     manager->SetActiveProfileByIndex(ok ? activeIndex : -1);
-    fclose(file);
+    PassError(CloseDataFile(file), error);
     return true;
 }

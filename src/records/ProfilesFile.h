@@ -7,21 +7,26 @@
 #include <cstdio>
 
 #include "records/ProfileManager.h"
+#include "util/FileError.h"
 #include "util/Platform.h"
 #include "util/SString.h"
 
 class GlorpProfile;
 
+extern const char* const PROFILES_FILE;
+
 // Replaces `folder`'s profiles file safely; false when it could not be
-// written, the old file then being kept.
+// written, the old file then being kept, and `error` then says why.
 bool WriteGlorpProfiles(ProfileManager* manager = ProfileManager::GetInstance(),
-                        const SString& folder = GetProfileDirectory());
+                        const SString& folder = GetProfileDirectory(), FileError* error = nullptr);
 // Appends the profiles of `folder`'s profiles file to the manager and makes
 // the stored one active. False, with nothing added, when there is no file,
-// it is shorter than its magic or holds another magic: the caller then makes
-// the built-in profiles. A damaged file adds what was read before the damage.
+// it is shorter than its magic, holds another magic or is there but cannot
+// be opened (which sets `error`): the caller then makes the built-in
+// profiles. A damaged file adds what was read before the damage; a read
+// error on the way also sets `error`.
 bool ReadGlorpProfiles(ProfileManager* manager = ProfileManager::GetInstance(),
-                       const SString& folder = GetProfileDirectory());
+                       const SString& folder = GetProfileDirectory(), FileError* error = nullptr);
 
 void WriteProfile(FILE* file, GlorpProfile* profile);
 // A new profile, or null when its name, avatar and counts cannot all be

@@ -1,13 +1,15 @@
 #include "records/ProgressFile.h"
 
 #include "records/RecordFile.h"
+#include "util/DataFile.h"
 #include "util/FileValue.h"
 #include "util/SafeFile.h"
+
+const char* const PROGRESS_FILE = "Progress.dat";
 
 namespace {
 
 const char MAGIC[4] = {'G', 'P', 'G', '0'};
-const char FILE_NAME[] = "Progress.dat";
 const long RECORD_BYTES = 28;
 
 }  // namespace
@@ -23,9 +25,9 @@ void WriteData(FILE* file, const ProgressData* data) {
     WriteInt(file, data->reserved);
 }
 
-bool WriteProgressData(Progress* progress, const SString& folder) {
-    SafeFileWriter writer;
-    if (!writer.Open(folder + FILE_NAME))
+bool WriteProgressData(Progress* progress, const SString& folder, FileError* error) {
+    SafeFileWriter writer(error);
+    if (!writer.Open(folder + PROGRESS_FILE))
         return false;
     FILE* file = writer.GetFile();
     WriteMagic(file, MAGIC);
@@ -37,9 +39,8 @@ bool WriteProgressData(Progress* progress, const SString& folder) {
     return writer.Commit();
 }
 
-void ReadProgressData(Progress* progress, const SString& folder) {
-    SString path = folder + FILE_NAME;
-    FILE* file = OpenRecordFile(path.GetText(), MAGIC);
+void ReadProgressData(Progress* progress, const SString& folder, FileError* error) {
+    FILE* file = OpenRecordFile(folder + PROGRESS_FILE, MAGIC, error);
     if (!file)
         return;
     bool ok = true;
@@ -65,5 +66,5 @@ void ReadProgressData(Progress* progress, const SString& folder) {
         }
         *progress->GetProgress(type, number) = data;
     }
-    fclose(file);
+    PassError(CloseDataFile(file), error);
 }

@@ -7,17 +7,22 @@
 #include <cstdio>
 
 #include "records/Progress.h"
+#include "util/FileError.h"
 #include "util/Platform.h"
 #include "util/SString.h"
 
+extern const char* const PROGRESS_FILE;
+
 // Replaces `folder`'s progress file safely; false when it could not be
-// written, the old file then being kept.
+// written, the old file then being kept, and `error` then says why.
 bool WriteProgressData(Progress* progress = Progress::GetInstance(),
-                       const SString& folder = GetProfileDirectory());
+                       const SString& folder = GetProfileDirectory(), FileError* error = nullptr);
 // Adds the records of `folder`'s progress file. A missing file or another
 // magic adds nothing; a damaged file adds the records read before the damage.
+// A file that is there but cannot be read sets `error`; what was read before
+// a read error stays added.
 void ReadProgressData(Progress* progress = Progress::GetInstance(),
-                      const SString& folder = GetProfileDirectory());
+                      const SString& folder = GetProfileDirectory(), FileError* error = nullptr);
 
 void WriteKey(FILE* file, const ProgressDataKey& key);
 void WriteData(FILE* file, const ProgressData* data);

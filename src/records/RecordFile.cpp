@@ -2,16 +2,19 @@
 
 #include <cstring>
 
-FILE* OpenRecordFile(const char* path, const char magic[4]) {
-    FILE* file = fopen(path, "rb");
-    if (!file)
-        return nullptr;
-    char found[4];
-    if (fread(found, 1, 4, file) != 4 || memcmp(found, magic, 4) != 0) {
-        fclose(file);
-        return nullptr;
+#include "util/DataFile.h"
+
+FILE* OpenRecordFile(const SString& path, const char magic[4], FileError* error) {
+    FileError openError;
+    FILE* file = OpenDataFile(path, &openError);
+    if (file) {
+        char found[4];
+        if (fread(found, 1, 4, file) == 4 && memcmp(found, magic, 4) == 0)
+            return file;
+        openError = CloseDataFile(file);
     }
-    return file;
+    PassError(openError, error);
+    return nullptr;
 }
 
 void WriteMagic(FILE* file, const char magic[4]) {

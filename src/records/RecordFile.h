@@ -7,9 +7,14 @@
 #include <cstdint>
 #include <cstdio>
 
-// Opens `path` for reading and checks its magic. Null when the file cannot
-// be opened, is shorter than the magic or holds another magic.
-FILE* OpenRecordFile(const char* path, const char magic[4]);
+#include "util/FileError.h"
+#include "util/SString.h"
+
+// Opens `path` for reading (see OpenDataFile) and checks its magic. Null
+// when there is no file, it cannot be read, is shorter than the magic or
+// holds another magic; `error`, when given, is set only when it is there
+// but cannot be read. Close it with CloseDataFile.
+FILE* OpenRecordFile(const SString& path, const char magic[4], FileError* error);
 
 // Writes the four magic bytes.
 void WriteMagic(FILE* file, const char magic[4]);

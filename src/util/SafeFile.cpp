@@ -1,14 +1,25 @@
 #include "util/SafeFile.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
-void SyncFolderOf(const SString& path)
+const char TEMP_MARK[] = ".tmp.";
+const int SUFFIX_LENGTH = 6;
+// Names are drawn again only when one is taken.
+const int NAME_ATTEMPTS = 100;
+
+// The folder part of `path` ("." when it has none) and its last component.
+void SplitPath(const SString& path, SString* folder, SString* name)
 {
     int slash = -1;
     for (int i = 0; i < static_cast<int>(path.GetLength()); ++i) {
@@ -16,12 +27,68 @@ void SyncFolderOf(const SString& path)
             slash = i;
         }
     }
-    SString folder = slash < 0 ? SString(".") : slash == 0 ? SString("/") : path.Substring(0, slash);
-    int fd = open(folder.GetText(), O_RDONLY | O_DIRECTORY);
+    *folder = slash < 0 ? SString(".") : slash == 0 ? SString("/") : path.Substring(0, slash);
+    *name = path.Substring(slash + 1);
+}
+
+// Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
+void SyncFolder(const SString& folder)
+{
+    int fd = open(folder.GetText(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd);
         close(fd);
     }
+}
+
+SString RandomSuffix()
+{
+    static const char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::mt19937 generator(std::random_device{}());
+    char suffix[SUFFIX_LENGTH];
+    for (char& c : suffix) {
+        c = LETTERS[generator() % (sizeof(LETTERS) - 1)];
+    }
+    return SString(suffix, SUFFIX_LENGTH);
+}
+
+// The process id in a temporary name of `name`'s, or 0 when `entry` is no
+// such name.
+pid_t WriterOf(const char* entry, const SString& name)
+{
+    size_t nameLength = name.GetLength();
+    size_t markLength = sizeof(TEMP_MARK) - 1;
+    if (std::strncmp(entry, name.GetText(), nameLength) != 0 ||
+        std::strncmp(entry + nameLength, TEMP_MARK, markLength) != 0) {
+        return 0;
+    }
+    const char* digits = entry + nameLength + markLength;
+    char* end = nullptr;
+    long pid = std::strtol(digits, &end, 10);
+    if (end == digits || *digits < '1' || *digits > '9' || *end != '.' ||
+        std::strlen(end + 1) != static_cast<size_t>(SUFFIX_LENGTH) || pid <= 0 || pid != static_cast<pid_t>(pid)) {
+        return 0;
+    }
+    return static_cast<pid_t>(pid);
+}
+
+// Removes temporary files of `name` that a process which has ended left
+// behind (a crash in the middle of a save). Another copy of the game that
+// is still running may be writing its own.
+void RemoveStaleTemporaries(const SString& folder, const SString& name)
+{
+    DIR* dir = opendir(folder.GetText());
+    if (dir == nullptr) {
+        return;
+    }
+    while (struct dirent* entry = readdir(dir)) {
+        pid_t writer = WriterOf(entry->d_name, name);
+        if (writer != 0 && writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH) {
+            // unlinkat removes a link itself, never what it points to.
+            unlinkat(dirfd(dir), entry->d_name, 0);
+        }
+    }
+    closedir(dir);
 }
 
 }  // namespace
@@ -31,24 +98,53 @@ SafeFileWriter::~SafeFileWriter()
     Discard();
 }
 
+bool SafeFileWriter::Fail(int number)
+{
+    m_error = FileError::FromErrno(number != 0 ? number : EIO);
+    PassError(m_error, m_report);
+    return false;
+}
+
 bool SafeFileWriter::Open(const SString& path, bool ownerOnly)
 {
     Discard();
+    m_error = FileError();
+    PassError(m_error, m_report);
     m_path = path;
-    m_tempPath = path + ".tmp";
-    int fd = open(m_tempPath.GetText(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0644);
-    if (fd < 0) {
-        return false;
+    SString folder;
+    SString name;
+    SplitPath(path, &folder, &name);
+    RemoveStaleTemporaries(folder, name);
+
+    SString prefix = path + TEMP_MARK + SString(static_cast<int>(getpid())) + ".";
+    int fd = -1;
+    for (int attempt = 0; attempt < NAME_ATTEMPTS && fd < 0; ++attempt) {
+        m_tempPath = prefix + RandomSuffix();
+        // O_EXCL: a new file or nothing; whatever is at the name already,
+        // a link included, is left alone.
+        fd = open(m_tempPath.GetText(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                  ownerOnly ? 0600 : 0644);
+        if (fd < 0 && errno != EEXIST) {
+            break;
+        }
     }
-    if (ownerOnly) {
-        // An older temporary file keeps its mode through O_CREAT.
-        fchmod(fd, 0600);
+    if (fd < 0) {
+        return Fail(errno);
+    }
+    // The mode of a new file is that less the umask; a file only its owner
+    // may read must stay writable by the owner too.
+    if (ownerOnly && fchmod(fd, 0600) != 0) {
+        int number = errno;
+        close(fd);
+        unlink(m_tempPath.GetText());
+        return Fail(number);
     }
     m_file = fdopen(fd, "wb");
     if (m_file == nullptr) {
+        int number = errno;
         close(fd);
         unlink(m_tempPath.GetText());
-        return false;
+        return Fail(number);
     }
     return true;
 }
@@ -56,16 +152,31 @@ bool SafeFileWriter::Open(const SString& path, bool ownerOnly)
 bool SafeFileWriter::Commit()
 {
     if (m_file == nullptr) {
-        return false;
+        return m_error.IsSet() ? false : Fail(EBADF);
     }
-    bool written = std::fflush(m_file) == 0 && std::ferror(m_file) == 0 && fsync(fileno(m_file)) == 0;
-    bool closed = std::fclose(m_file) == 0;
+    int number = 0;
+    if (std::fflush(m_file) != 0 || std::ferror(m_file) != 0) {
+        // A write that failed earlier left its reason in errno only then;
+        // the disk being full is the usual one.
+        number = std::ferror(m_file) != 0 && errno == 0 ? EIO : errno;
+    } else if (fsync(fileno(m_file)) != 0) {
+        number = errno;
+    }
+    if (std::fclose(m_file) != 0 && number == 0) {
+        number = errno;
+    }
     m_file = nullptr;
-    if (!written || !closed || std::rename(m_tempPath.GetText(), m_path.GetText()) != 0) {
-        unlink(m_tempPath.GetText());
-        return false;
+    if (number == 0 && std::rename(m_tempPath.GetText(), m_path.GetText()) != 0) {
+        number = errno;
     }
-    SyncFolderOf(m_path);
+    if (number != 0) {
+        unlink(m_tempPath.GetText());
+        return Fail(number);
+    }
+    SString folder;
+    SString name;
+    SplitPath(m_path, &folder, &name);
+    SyncFolder(folder);
     return true;
 }
 

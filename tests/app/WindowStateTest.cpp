@@ -1,7 +1,12 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -11,6 +16,7 @@
 
 #include "app/FakeApplication.h"
 #include "app/WindowState.h"
+#include "util/UnreadablePaths.h"
 
 namespace {
 
@@ -76,8 +82,8 @@ TEST_F(WindowStateTest, WritesTwentyBytesAndReadsThemBack)
     m_app.SetWindowSize(Size(640.7f, 480.2f));  // written truncated
     ASSERT_TRUE(WriteWindowState(&m_app, Folder()));
     EXPECT_EQ(Read(), File("GWS0", {37, 41, 640, 480}));
-    struct stat info;
-    EXPECT_NE(stat((Path() + ".tmp").c_str(), &info), 0);
+    // No temporary file is left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), std::filesystem::directory_iterator()), 1);
 
     FakeApplication next;
     ReadWindowState(&next, SCREEN, Folder());
@@ -143,11 +149,43 @@ TEST_F(WindowStateTest, FailedWriteKeepsTheOldFile)
 {
     Bytes old = File("GWS0", {1, 2, 800, 600});
     Write(old);
-    // A folder where the temporary file would go (this works for root too).
-    ASSERT_EQ(mkdir((Path() + ".tmp").c_str(), 0700), 0);
-    EXPECT_FALSE(WriteWindowState(&m_app, Folder()));
+    // Files may grow no larger than a few bytes, as on a full disk (this
+    // works for root too).
+    struct rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    struct rlimit tight = limit;
+    tight.rlim_cur = 8;
+    void (*handler)(int) = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    bool written = WriteWindowState(&m_app, Folder());
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, handler);
+    EXPECT_FALSE(written);
     EXPECT_EQ(Read(), old);
     EXPECT_FALSE(WriteWindowState(&m_app, Folder() + "missing/"));
+}
+
+// Something at the file's name that cannot be read leaves the window as it
+// opened and says why; nothing there is no error.
+TEST_F(WindowStateTest, AFileThatIsThereButCannotBeReadIsAnError)
+{
+    // Opening a FIFO the old way waits for a writer for ever.
+    alarm(20);
+    FileError error;
+    ReadWindowState(&m_app, SCREEN, Folder(), &error);
+    EXPECT_FALSE(error.IsSet());
+    for (const UnreadablePath& c : UNREADABLE_PATHS) {
+        if (!Applies(c)) {
+            continue;
+        }
+        SCOPED_TRACE(c.what);
+        std::system(("rm -rf '" + Path() + "' '" + Path() + ".fifo'").c_str());
+        ASSERT_TRUE(c.make(Path()));
+        ReadWindowState(&m_app, SCREEN, Folder(), &error);
+        EXPECT_EQ(std::string(error.Describe().GetText()), c.reason);
+        EXPECT_TRUE(Unmoved());
+    }
+    alarm(0);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,19 +15,6 @@ namespace {
 const char* HARNESS_TITLE = "^Glorp Harness$";
 const std::string WHITE = "255,255,255";
 const std::string BLACK = "0,0,0";
-
-// The lines of the output that start with `prefix`.
-std::vector<std::string> Lines(const std::string& output, const std::string& prefix)
-{
-    std::vector<std::string> found;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.compare(0, prefix.size(), prefix) == 0) {
-            found.push_back(line);
-        }
-    }
-    return found;
-}
 
 class ApplicationWindowTest : public ::testing::Test {
 protected:

@@ -2,14 +2,18 @@
 // read back at the next start, and damaged ones survived.
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +37,17 @@ const DataFile WRITTEN[] = {
     {"Progress.dat", "GPG0"},
     {"WindowState.dat", "GWS0"},
 };
+// And what it reads at every start.
+const DataFile READ[] = {
+    {"HighScores.dat", "GHS0"},
+    {"Profiles.dat", "GPR0"},
+    {"Progress.dat", "GPG0"},
+    {"WindowState.dat", "GWS0"},
+    {"PrefSaver.dat", "PRF17"},
+};
+
+const char* UNREAD_TITLE = "Data file not read";
+const char* UNSAVED_TITLE = "Data not saved";
 
 Bytes ReadBytes(const std::string& path)
 {
@@ -86,6 +101,17 @@ protected:
 
     std::string Folder() const { return m_dataHome + "/Glorp/"; }
 
+    // The names in the per-user folder, sorted.
+    std::vector<std::string> FolderNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     std::map<std::string, Bytes> ReadAll() const
     {
         std::map<std::string, Bytes> files;
@@ -97,10 +123,32 @@ protected:
 
     // A new game, once the last one's window is gone: the display lets go of
     // it a moment after the program ends, and the two must not be confused.
-    std::unique_ptr<RunningProgram> Launch()
+    // `unprivileged`: when the tests run as root, who reads and writes files
+    // whatever their modes, the game runs as "nobody", whose per-user
+    // folder this test's then is.
+    std::unique_ptr<RunningProgram> Launch(bool unprivileged = false)
     {
         EXPECT_TRUE(WaitForNoWindow(GAME_TITLE));
-        return std::make_unique<RunningProgram>(BuildFolder() + "/bin/glorp-brixel");
+        std::string game = BuildFolder() + "/bin/glorp-brixel";
+        if (!unprivileged || geteuid() != 0) {
+            return std::make_unique<RunningProgram>(game);
+        }
+        EXPECT_EQ(std::system(("chown -R nobody:nogroup '" + m_dataHome + "'").c_str()), 0);
+        return std::make_unique<RunningProgram>(
+            "/usr/bin/setpriv", std::vector<std::string>{"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                                                         "/usr/bin/env", "HOME=" + m_dataHome, game});
+    }
+
+    // Waits for the alert with this title and gives its window, 0 when
+    // none shows up.
+    static unsigned long WaitForAlert(const std::string& title, RunningProgram& game)
+    {
+        unsigned long alert = WaitForWindow("^" + title + "$");
+        EXPECT_NE(alert, 0u) << game.GetErrors();
+        if (alert != 0) {
+            EXPECT_TRUE(WaitForPainted(alert));
+        }
+        return alert;
     }
 
     // Waits for the game's window at the game-area size and for its first
@@ -119,13 +167,27 @@ protected:
     }
 
     // Runs the game once and quits through "File", "Exit".
-    void RunAndExit()
+    void RunAndExit(bool unprivileged = false)
     {
-        std::unique_ptr<RunningProgram> game = Launch();
-        WindowGeometry geometry = Start(*game);
+        std::unique_ptr<RunningProgram> game = Launch(unprivileged);
+        Exit(Start(*game));
+        EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
+    }
+
+    // Each of the files is named on standard error, with the reason.
+    template <size_t N>
+    void ExpectToldOf(const RunningProgram& game, const DataFile (&files)[N], const std::string& reason) const
+    {
+        for (const DataFile& file : files) {
+            EXPECT_NE(game.GetErrors().find(Folder() + file.name + ": " + reason + "\n"), std::string::npos)
+                << file.name << "\n" << game.GetErrors();
+        }
+    }
+
+    static void Exit(const WindowGeometry& geometry)
+    {
         ClickAt(geometry.x + 20, geometry.y + STRIP / 2);       // "File"
         ClickAt(geometry.x + 40, geometry.y + STRIP + 3 + 11);  // "Exit"
-        EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
     }
 
     std::string m_oldDataHome;
@@ -139,9 +201,9 @@ TEST_F(DataFilesTest, FirstRunWritesEveryFileAndTheNextRunWritesTheSameBytes)
     for (const DataFile& file : WRITTEN) {
         SCOPED_TRACE(file.name);
         EXPECT_EQ(first[file.name].substr(0, 4), file.magic);
-        struct stat info;
-        EXPECT_NE(stat((Folder() + file.name + ".tmp").c_str(), &info), 0) << "temporary file left behind";
     }
+    // Nothing but the data files: no temporary file is left behind.
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"HighScores.dat", "Profiles.dat", "Progress.dat", "WindowState.dat"}));
     // The test display is 1280 x 1024 with no window manager: centred.
     EXPECT_EQ(first["WindowState.dat"], WindowState(240, (1024 - 600 - STRIP) / 2, 800, 600));
     // The built-in profiles were made, since there was no file.
@@ -204,6 +266,124 @@ TEST_F(DataFilesTest, DamagedFilesStillStartAndExitCleanly)
             }
         }
     }
+}
+
+// Files the game cannot read are left exactly as they are, and the player
+// hears of them once, at the start: a line on standard error, then the
+// alert. A signal that ends the program still ends it while the alert is up.
+TEST_F(DataFilesTest, FilesThatCannotBeReadAreToldOnceAndLeftAsTheyAre)
+{
+    RunAndExit(true);
+    WriteBytes(Folder() + "PrefSaver.dat", Bytes("PRF17") + LittleEndian(1) + LittleEndian(0));
+    std::map<std::string, Bytes> good;
+    for (const DataFile& file : READ) {
+        good[file.name] = ReadBytes(Folder() + file.name);
+        ASSERT_EQ(good[file.name].substr(0, 4), Bytes(file.magic).substr(0, 4));
+    }
+    // Owned by another user, or left by a run under sudo: the player may not read them.
+    for (const DataFile& file : READ) {
+        ASSERT_EQ(chmod((Folder() + file.name).c_str(), 0), 0);
+    }
+    {
+        std::unique_ptr<RunningProgram> game = Launch(true);
+        ASSERT_NE(WaitForAlert(UNREAD_TITLE, *game), 0u);
+        EXPECT_EQ(Lines(game->GetErrors(), UNREAD_TITLE).size(), 1u) << game->GetErrors();
+        ExpectToldOf(*game, READ, "Permission denied");
+        game->Signal(SIGTERM);
+        EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
+        EXPECT_TRUE(Lines(game->GetErrors(), UNSAVED_TITLE).empty()) << game->GetErrors();
+    }
+    for (const DataFile& file : READ) {
+        struct stat info {};
+        ASSERT_EQ(stat((Folder() + file.name).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0u) << file.name;
+        ASSERT_EQ(chmod((Folder() + file.name).c_str(), 0644), 0);
+        EXPECT_EQ(ReadBytes(Folder() + file.name), good[file.name]) << file.name;
+    }
+
+    // A FIFO in place of each file would hold the start up for good, and a
+    // folder cannot be read either.
+    for (const DataFile& file : READ) {
+        std::string path = Folder() + file.name;
+        ASSERT_EQ(std::system(("rm -f '" + path + "'").c_str()), 0);
+        ASSERT_EQ(std::string(file.name) == "Progress.dat" ? mkdir(path.c_str(), 0755) : mkfifo(path.c_str(), 0644), 0);
+    }
+    std::unique_ptr<RunningProgram> game = Launch(true);
+    unsigned long alert = WaitForAlert(UNREAD_TITLE, *game);
+    ASSERT_NE(alert, 0u);
+    ExpectToldOf(*game, READ, "not a regular file");
+    PressKeys(alert, "Return");
+    // The game goes on, and leaves them alone at its exit.
+    Exit(Start(*game));
+    EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
+    EXPECT_EQ(Lines(game->GetErrors(), UNREAD_TITLE).size(), 1u) << game->GetErrors();
+    EXPECT_TRUE(Lines(game->GetErrors(), UNSAVED_TITLE).empty()) << game->GetErrors();
+    for (const DataFile& file : READ) {
+        struct stat info {};
+        ASSERT_EQ(lstat((Folder() + file.name).c_str(), &info), 0);
+        EXPECT_TRUE(std::string(file.name) == "Progress.dat" ? S_ISDIR(info.st_mode) : S_ISFIFO(info.st_mode))
+            << file.name;
+    }
+    EXPECT_EQ(FolderNames().size(), std::size(READ));
+}
+
+// Every save that fails is told before the window goes, with the file and
+// the reason, and the old files stay.
+TEST_F(DataFilesTest, FailedSavesAreToldAndTheOldFilesStay)
+{
+    RunAndExit(true);
+    std::map<std::string, Bytes> old = ReadAll();
+    // A per-user folder the player may not write to.
+    ASSERT_EQ(chmod(Folder().c_str(), 0555), 0);
+    {
+        std::unique_ptr<RunningProgram> game = Launch(true);
+        Exit(Start(*game));
+        unsigned long alert = WaitForAlert(UNSAVED_TITLE, *game);
+        ASSERT_NE(alert, 0u);
+        ExpectToldOf(*game, WRITTEN, "Permission denied");
+        PressKeys(alert, "Return");
+        EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
+        EXPECT_EQ(Lines(game->GetErrors(), UNSAVED_TITLE).size(), 1u) << game->GetErrors();
+        EXPECT_TRUE(Lines(game->GetErrors(), UNREAD_TITLE).empty()) << game->GetErrors();
+    }
+    ASSERT_EQ(chmod(Folder().c_str(), 0755), 0);
+    EXPECT_EQ(ReadAll(), old);
+
+    // A file where the per-user folder should be: a fresh start whose saves all fail.
+    ASSERT_EQ(std::system(("rm -rf '" + Folder() + "'").c_str()), 0);
+    WriteBytes(m_dataHome + "/Glorp", "a file");
+    std::unique_ptr<RunningProgram> game = Launch();
+    Start(*game);
+    game->Signal(SIGTERM);
+    unsigned long alert = WaitForAlert(UNSAVED_TITLE, *game);
+    ASSERT_NE(alert, 0u);
+    ExpectToldOf(*game, WRITTEN, "Not a directory");
+    PressKeys(alert, "Return");
+    EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
+    EXPECT_EQ(ReadBytes(m_dataHome + "/Glorp"), "a file");
+}
+
+// Links and FIFOs at the names the saves once used neither hold the exit up
+// nor send the bytes anywhere else.
+TEST_F(DataFilesTest, LinksAndFifosBesideTheFilesDoNotRedirectOrHoldUpTheSaves)
+{
+    ASSERT_EQ(std::system(("mkdir -p '" + Folder() + "'").c_str()), 0);
+    std::string document = m_dataHome + "/document.txt";
+    WriteBytes(document, "the player's own words");
+    for (const DataFile& file : WRITTEN) {
+        std::string temporary = Folder() + file.name + ".tmp";
+        bool link = std::string(file.name) == "HighScores.dat" || std::string(file.name) == "Profiles.dat";
+        ASSERT_EQ(link ? symlink(document.c_str(), temporary.c_str()) : mkfifo(temporary.c_str(), 0644), 0);
+    }
+    RunAndExit();
+    EXPECT_EQ(ReadBytes(document), "the player's own words");
+    for (const DataFile& file : WRITTEN) {
+        struct stat info {};
+        ASSERT_EQ(lstat((Folder() + file.name).c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode)) << file.name;
+        EXPECT_EQ(ReadBytes(Folder() + file.name).substr(0, 4), file.magic);
+    }
+    EXPECT_EQ(FolderNames().size(), 2 * std::size(WRITTEN));
 }
 
 }  // namespace

@@ -142,6 +142,18 @@ bool RunningProgram::WaitForOutputLines(const std::string& line, size_t count, i
     });
 }
 
+std::vector<std::string> Lines(const std::string& output, const std::string& prefix)
+{
+    std::vector<std::string> found;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.compare(0, prefix.size(), prefix) == 0) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
 std::string Shell(const std::string& command)
 {
     // A display busy with many clients now and then refuses a connection;

@@ -55,6 +55,9 @@ struct WindowGeometry {
     int height = 0;
 };
 
+// The lines of `output` that start with `prefix`.
+std::vector<std::string> Lines(const std::string& output, const std::string& prefix);
+
 // Runs a shell command (the tests' own fixed text) and gives its output. A
 // display that keeps refusing the command's connection fails the test.
 std::string Shell(const std::string& command);

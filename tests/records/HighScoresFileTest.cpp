@@ -202,5 +202,5 @@ TEST(HighScoresFile, RewriteReplacesTheOldFileAndLeavesNoTemporary) {
     HighScores scores;
     EXPECT_TRUE(WriteHighScores(&scores, folder.Path()));
     EXPECT_EQ(folder.Read(FILE_NAME), std::string("GHS0\0\0\0\0", 8));
-    EXPECT_FALSE(folder.Exists("HighScores.dat.tmp"));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{FILE_NAME});
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "records/PreferenceTestDoubles.h"
 #include "records/PuzzleSetInfo.h"
 #include "records/RecordsTestFiles.h"
+#include "util/UnreadablePaths.h"
 
 namespace {
 
@@ -111,7 +114,7 @@ TEST_F(PreferenceFileTest, FreshStoreWritesTheDefaultsByteForByte) {
     Preference store(&app, folder.Path());
     ASSERT_TRUE(store.SavePreference());
     EXPECT_EQ(folder.Read(FILE_NAME), FreshFile().Data());
-    EXPECT_FALSE(folder.Exists("PrefSaver.dat.tmp"));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{FILE_NAME});
 }
 
 TEST_F(PreferenceFileTest, FileIsReadableByItsOwnerOnly) {
@@ -305,4 +308,69 @@ TEST_F(PreferenceFileTest, SavingIntoAMissingFolderFailsAndKeepsNothing) {
     Preference store(&app, parent.Path() + "missing/");
     EXPECT_FALSE(store.SavePreference());
     EXPECT_FALSE(parent.Exists("missing"));
+}
+
+// A settings file that is there but cannot be read gives the defaults, and
+// the store never writes over it, whatever it is.
+TEST_F(PreferenceFileTest, AFileThatIsThereButCannotBeReadIsNeverReplaced) {
+    // Opening a FIFO the old way waits for a writer for ever.
+    alarm(20);
+    TempFolder empty;
+    const StoreView defaults(Preference(&app, empty.Path()));
+    for (const UnreadablePath& c : UNREADABLE_PATHS) {
+        if (!Applies(c))
+            continue;
+        SCOPED_TRACE(c.what);
+        TempFolder own;
+        std::string path = own.File(FILE_NAME);
+        ASSERT_TRUE(c.make(path));
+        struct stat before {};
+        ASSERT_EQ(lstat(path.c_str(), &before), 0);
+        Preference store(&app, own.Path());
+        EXPECT_EQ(std::string(store.GetLoadError().Describe().GetText()), c.reason);
+        EXPECT_TRUE(StoreView(store) == defaults);
+        FileError error;
+        EXPECT_FALSE(store.SavePreference(&error));
+        EXPECT_EQ(std::string(error.Describe().GetText()), c.reason);
+        struct stat after {};
+        ASSERT_EQ(lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mtime, before.st_mtime);
+        EXPECT_TRUE(own.Names() == std::vector<std::string>{FILE_NAME} ||
+                    own.Names() == (std::vector<std::string>{FILE_NAME, std::string(FILE_NAME) + ".fifo"}));
+    }
+    alarm(0);
+}
+
+// Users' files that became something else than a file are dropped like
+// files that are gone, and checking them never waits.
+TEST_F(PreferenceFileTest, RecordsOfUsersFilesThatAreNoLongerFilesAreDropped) {
+    alarm(20);
+    RecordingServices services;
+    {
+        Preference store(&app, folder.Path());
+        store.SetServices(&services);
+        store.PreparePreferencePanel();
+        store.SetCurrentPrefGlorpItem(store.AddGlorpSet(UserFile("fifo.gbd").c_str()));
+        store.AddGlorpSet(UserFile("folder.gbd").c_str());
+        store.AddImageInfoPref(UserFile("fifo.png").c_str(), true, true);
+        store.AddToPzSetList(UserFile("fifo.gpz").c_str(), false);
+        services.selectedPuzzleRow = 0;
+        store.MoveTemp2StoredPrefs();
+        ASSERT_TRUE(store.SavePreference());
+    }
+    for (const char* name : {"fifo.gbd", "fifo.png", "fifo.gpz"}) {
+        std::filesystem::remove(folder.File(name));
+        ASSERT_EQ(mkfifo(folder.File(name).c_str(), 0644), 0);
+    }
+    std::filesystem::remove(folder.File("folder.gbd"));
+    std::filesystem::create_directory(folder.File("folder.gbd"));
+
+    Preference back(&app, folder.Path());
+    EXPECT_FALSE(back.GetLoadError().IsSet());
+    StoreView view(back);
+    EXPECT_EQ(view.glorpSets, std::vector<std::string>{"Themes/default/Images/glorps_default.png*"});
+    EXPECT_EQ(view.backgrounds.size(), 31u);
+    EXPECT_TRUE(view.puzzleSets.empty());
+    alarm(0);
 }

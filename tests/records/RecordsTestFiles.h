@@ -3,6 +3,7 @@
 // Helpers for the records tests: a private folder for the data files, and a
 // builder for the exact bytes a file should hold.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -44,6 +45,14 @@ public:
         out.write(bytes.data(), std::streamsize(bytes.size()));
     }
     bool Exists(const char* name) const { return std::filesystem::exists(File(name)); }
+    // The names of everything in the folder, sorted.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_path))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
 private:
     std::string m_path;

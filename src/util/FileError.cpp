@@ -1,0 +1,11 @@
+#include "util/FileError.h"
+
+#include <cstring>
+
+SString FileError::Describe() const
+{
+    if (m_number == NOT_REGULAR) {
+        return "not a regular file";
+    }
+    return m_number == 0 ? SString::blank : SString(std::strerror(m_number));
+}
