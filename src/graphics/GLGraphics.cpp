@@ -510,6 +510,7 @@ void GLGraphics::Flip()
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_TEXTURE_2D);
     DrawState state;
+    m_textureChanges = 0;
     m_batcher.Clear();
     for (auto it = m_scene.Begin(); it != m_scene.End(); ++it) {
         for (const SceneElement& element : it->value) {
@@ -585,6 +586,7 @@ void GLGraphics::Emit(const SceneElement& element, DrawState& state)
                 glDisable(GL_TEXTURE_2D);
             } else {
                 glBindTexture(GL_TEXTURE_2D, element.texture);
+                ++m_textureChanges;
             }
         }
         if (!sameTransform) {

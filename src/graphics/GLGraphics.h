@@ -75,6 +75,8 @@ public:
 
     void ClearScreen() override;
     void Flip() override;
+    // How often the last Flip bound another texture, for benchmarks.
+    int GetLastFrameTextureChanges() const { return m_textureChanges; }
 
     int GetDisplayWidth() override { return m_displayWidth; }
     int GetDisplayHeight() override { return m_displayHeight; }
@@ -121,4 +123,5 @@ private:
     std::vector<SceneElement> m_overlay;
     SceneBatcher m_batcher;
     bool m_recordingOverlay = false;
+    int m_textureChanges = 0;
 };

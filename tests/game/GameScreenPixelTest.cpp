@@ -1,0 +1,307 @@
+// The game screen drawn by the real renderer from the game's own package
+// art, read back from the test display. Each case draws a fixture model,
+// changes one thing and draws again: what changed must lie exactly where
+// that thing is shown, so a misplaced layer, HUD item or metric fails.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/PlayTimer.h"
+#include "app/UpdateHandler.h"
+#include "app/sdl/SDLApplication.h"
+#include "asset/AssetLoader.h"
+#include "asset/Theme.h"
+#include "board/BoardLayout.h"
+#include "board/FakeGameplayScreen.h"
+#include "board/FakeRules.h"
+#include "game/CompositeGlorpSet.h"
+#include "game/GameFont.h"
+#include "game/GameImages.h"
+#include "game/GameScreenScene.h"
+#include "game/SingleImageGlorpSet.h"
+#include "graphics/Font.h"
+#include "graphics/Graphics.h"
+#include "graphics/Image.h"
+#include "graphics/WindowPixels.h"
+#include "util/Platform.h"
+
+namespace {
+
+const char* const BACKGROUND = "Images/backgrounds/classic/bluerug_512.png";
+
+std::string ProgramPath()
+{
+    char folder[4096];
+    return std::string(getcwd(folder, sizeof(folder)) != nullptr ? folder : ".") + "/tests-bin/game_pixel_test";
+}
+
+// Ends the main loop after one frame.
+class OneFrame final : public UpdateHandler {
+public:
+    void OnUpdate(Application* application, unsigned int) override
+    {
+        application->RemoveUpdateHandler(this);
+        application->Stop();
+    }
+};
+
+// The game area as shown, 800 x 600, each pixel 0xRRGGBB.
+struct Picture {
+    std::vector<uint32_t> pixels;
+
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * 800 + x]; }
+};
+
+struct Box {
+    int left = 800, top = 600, right = -1, bottom = -1;  // inclusive; empty while right < left
+    bool IsEmpty() const { return right < left; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& box)
+{
+    return out << "(" << box.left << ", " << box.top << ") to (" << box.right << ", " << box.bottom << ")";
+}
+
+// Every pixel that differs between the pictures.
+Box Changed(const Picture& before, const Picture& after)
+{
+    Box box;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            if (before.At(x, y) != after.At(x, y)) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x);
+                box.bottom = std::max(box.bottom, y);
+            }
+        }
+    }
+    return box;
+}
+
+// Whether `inner` lies in the rectangle (left, top, right, bottom) widened by
+// one pixel for the rasterizer's rounding.
+::testing::AssertionResult Within(const Box& inner, float left, float top, float right, float bottom)
+{
+    if (inner.IsEmpty()) {
+        return ::testing::AssertionFailure() << "nothing changed";
+    }
+    if (inner.left >= left - 1 && inner.top >= top - 1 && inner.right <= right + 1 && inner.bottom <= bottom + 1) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "changed " << inner << ", outside (" << left << ", " << top << ") to ("
+                                         << right << ", " << bottom << ")";
+}
+
+class GameScreenPixelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program = ProgramPath();
+        argv[0] = &program[0];
+        app = std::make_unique<SDLApplication>(1, argv, "Glorp Game Screen Test", 800, 600);
+        PlayTimer::Init(app.get());
+        AssetLoader* loader = app->GetAssetLoader();
+        AssetGroup* gameImages = app->GetTheme()->GetAssetGroup(STATE_GAMEPLAY);
+        loader->LoadGroup(gameImages, nullptr);
+        loader->WaitForLoad(gameImages);
+
+        set = MakeRef<CompositeGlorpSet>();
+        set->AddSet(MakeRef<SingleImageGlorpSet>(loader, DEFAULT_GLORP_SET_PATH, 8, true).Get(), 1, 8);
+        set->AddSet(MakeRef<SingleImageGlorpSet>(loader, "Themes/default/Images/magic_default.png", 3, true).Get(),
+                    9, 11);
+        set->AddSet(MakeRef<SingleImageGlorpSet>(loader, "Themes/default/Images/spider64x64.png", 1, true).Get(),
+                    12);
+        pieces = loader->CreateGroup();
+        set->PreloadAssets(pieces);
+        int background = pieces->Add(BACKGROUND, AssetGroup::PACKAGE_MEMBER);
+        loader->LoadGroup(pieces, nullptr);
+        loader->WaitForLoad(pieces);
+        backgroundImage = loader->GetImage(background);
+        ASSERT_NE(backgroundImage, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (scene) {
+            scene->Remove();
+        }
+        scene.reset();
+        actors = nullptr;
+        model.reset();
+        delete pieces;
+        app.reset();
+    }
+
+    // A model of `cols` by 10 rows with these rows of pieces, its machinery and the scene over it.
+    void MakeScreen(int cols, const std::vector<std::string>& layout)
+    {
+        rules = MakeRef<FakeRules>();
+        rules->rows = 10;
+        rules->cols = cols;
+        rules->generate = [layout](GameModel*, GlorpBoard* board, Random*) { FillBoard(board, layout); };
+        model = std::make_unique<GameModel>(app.get(), &gameplay, rules.Get(), 3, 0);
+        auto loaderActors = std::make_unique<CannonLoadingActors>(model.get(), app.get());
+        actors = loaderActors.get();
+        model->SetCannonLoader(std::move(loaderActors));
+        model->SetCurrentGlorp(Glorp(2));
+        model->SetNextGlorp(Glorp(3));
+        scene = std::make_unique<GameScreenScene>(app.get(), model.get(), actors, set.Get(), backgroundImage);
+        scene->Push();
+        // The aiming line's colour follows the clock; the cases that compare
+        // two pictures leave it out.
+        scene->boardView->SetLayerEnabled(SLOT_AIMER, false);
+        PlayTimer::GetInstance()->Reset();
+    }
+
+    Picture Draw()
+    {
+        app->Repaint();
+        app->AddUpdateHandler(MakeRef<OneFrame>().Get());
+        app->Run();
+        int strip = GetMenuBarHeight();
+        std::vector<uint32_t> window = ReadWindowPixels(800, 600 + strip);
+        Picture picture;
+        picture.pixels.assign(window.begin() + static_cast<long>(strip) * 800, window.end());
+        return picture;
+    }
+
+    // The screen rectangle of a board rectangle in board units.
+    void OnScreen(float x, float y, float w, float h, float* left, float* top, float* right, float* bottom) const
+    {
+        const BoardMetrics& m = scene->boardView->GetMetrics();
+        *left = m.boardOrigin.x + x * m.scale;
+        *top = m.boardOrigin.y + y * m.scale;
+        *right = m.boardOrigin.x + (x + w) * m.scale;
+        *bottom = m.boardOrigin.y + (y + h) * m.scale;
+    }
+
+    Image* ThemeImage(int name) { return app->GetTheme()->GetThemeImage(name); }
+
+    std::string program;
+    char* argv[2] = {nullptr, nullptr};
+    std::unique_ptr<SDLApplication> app;
+    RefPtr<CompositeGlorpSet> set;
+    AssetGroup* pieces = nullptr;
+    Image* backgroundImage = nullptr;
+    FakeGameplayScreen gameplay;
+    RefPtr<FakeRules> rules;
+    std::unique_ptr<GameModel> model;
+    CannonLoadingActors* actors = nullptr;
+    std::unique_ptr<GameScreenScene> scene;
+};
+
+const std::vector<std::string> FIXTURE = {
+    "11223344",
+    "5566771",
+    "S9AB1234",
+};
+
+TEST_F(GameScreenPixelTest, WholeScreenShowsBoardHudAndTimerCorner)
+{
+    MakeScreen(8, FIXTURE);
+    scene->boardView->SetLayerEnabled(SLOT_AIMER, true);
+    PlayTimer::GetInstance()->SetCountdown(5);
+    Picture picture = Draw();
+
+    // The countdown: yellow text in a black box at the top-left corner.
+    RefPtr<Font> font;
+    font.Own(app->GetGraphics()->CreateFont(FONT_FACE, 12));
+    SString text = PlayTimer::GetInstance()->GetTimeLeftFormatted();
+    int boxWidth = font->GetStringWidth(text) + 4;
+    int boxHeight = font->GetStringHeight(text) + 4;
+    EXPECT_EQ(picture.At(1, 1), 0x000000u);
+    EXPECT_EQ(picture.At(boxWidth - 1, boxHeight - 1), 0x000000u);
+    int yellow = 0;
+    for (int y = 0; y < boxHeight; ++y) {
+        for (int x = 0; x < boxWidth; ++x) {
+            uint32_t p = picture.At(x, y);
+            yellow += (p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p & 0xFF) < 100;
+        }
+    }
+    EXPECT_GT(yellow, 10) << "no yellow countdown text";
+    EXPECT_NE(picture.At(boxWidth + 2, boxHeight + 2), 0x000000u) << "the box is larger than its text";
+}
+
+TEST_F(GameScreenPixelTest, AddedPieceShowsInItsCellOnly)
+{
+    struct Case {
+        int row, col;
+    };
+    const Case cases[] = {{3, 0}, {4, 6}, {5, 7}, {0, 7}};
+    MakeScreen(8, {"1122334", "5566771", "S9AB1234"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cell " << c.row << ", " << c.col);
+        GlorpBoard* board = model->GetBoard();
+        board->RemoveGlorp(c.row, c.col);
+        Picture before = Draw();
+        board->PutGlorp(c.row, c.col, Glorp(4));
+        Picture after = Draw();
+        Vec3 center = board->GetSpacePos(c.row, c.col);
+        float l, t, r, b;
+        OnScreen(center.x - 32, center.y - 32, 64, 64, &l, &t, &r, &b);
+        EXPECT_TRUE(Within(Changed(before, after), l, t, r, b));
+    }
+}
+
+TEST_F(GameScreenPixelTest, PushedBoardShowsThePressAboveIt)
+{
+    MakeScreen(8, FIXTURE);
+    Picture before = Draw();
+    model->GetBoard()->SetPushLevel(2);
+    Picture after = Draw();
+    // Everything that changes lies on the playable rows, and the pistons
+    // show above the plate, which rests on the pushed pieces.
+    float l, t, r, b;
+    OnScreen(0, 0, 8.5f * 64, 10 * 64, &l, &t, &r, &b);
+    Box changed = Changed(before, after);
+    EXPECT_TRUE(Within(changed, l, t, r, b));
+    Image* plate = ThemeImage(IMAGE_METAL_PRESS);
+    float plateHeight = 8.5f * 64 / static_cast<float>(plate->GetWidth()) * static_cast<float>(plate->GetHeight());
+    float plateTop = t + (128 - plateHeight) * scene->boardView->GetBoardScale();
+    EXPECT_LT(changed.top, static_cast<int>(plateTop) - 10);
+}
+
+TEST_F(GameScreenPixelTest, HudItemsChangeOnlyTheirOwnPlaces)
+{
+    MakeScreen(8, FIXTURE);
+    Image* meter = ThemeImage(IMAGE_METER_BORDER);
+    Image* scoreTitle = ThemeImage(IMAGE_TITLE_SCORE);
+    Image* window = ThemeImage(IMAGE_SCORE_WINDOW);
+    float meterLeft = 650 + 75 - meter->GetWidth() / 2;
+    float windowLeft = 650 + 75 - window->GetWidth() / 2;
+    float windowTop = 420 + scoreTitle->GetHeight();
+
+    Picture before = Draw();
+    model->SetDangerLevel(4);  // half of the 8 steps
+    Picture danger = Draw();
+    EXPECT_TRUE(Within(Changed(before, danger), meterLeft, 130, meterLeft + meter->GetWidth(),
+                       130 + meter->GetHeight()))
+        << "danger bar";
+
+    model->SetScore(123456);
+    model->MakeScoreCheesy();
+    Picture score = Draw();
+    EXPECT_TRUE(Within(Changed(danger, score), windowLeft, windowTop, windowLeft + window->GetWidth(),
+                       windowTop + window->GetHeight()))
+        << "score and cheese mark";
+}
+
+TEST_F(GameScreenPixelTest, NarrowBoardShowsTheNextPieceInTheGlobe)
+{
+    MakeScreen(5, {"11223", "4455"});
+    Picture before = Draw();
+    model->SetNextGlorp(Glorp(6));
+    Picture after = Draw();
+    // The globe stands at (458, 545); the piece is 64 units at 57 %.
+    float half = 32 * 0.57f;
+    EXPECT_TRUE(Within(Changed(before, after), 458 - half, 545 - half, 458 + half, 545 + half));
+}
+
+}  // namespace
