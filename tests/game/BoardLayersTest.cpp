@@ -28,15 +28,7 @@ protected:
     {
     }
 
-    // Draws the layer over the model's board as the board view calls it,
-    // from the identity transform: screen units are board units.
-    void Draw(BoardViewLayer* layer)
-    {
-        GlorpBoard* board = model->GetBoard();
-        metrics.Fit(board->GetColCount(), board->GetRowCount(), 650, 600);
-        graphics.Clear();
-        layer->DrawLayer(&app, &graphics, board, &metrics);
-    }
+    void Draw(BoardViewLayer* layer) { DrawLayer(layer); }
 
     // The pieces drawn, as "kind@x,y" of their top-left corners.
     std::vector<std::string> Pieces() const
@@ -52,7 +44,6 @@ protected:
 
     RefPtr<FakeImage> pieces;
     RefPtr<SingleImageGlorpSet> set;
-    BoardMetrics metrics = {};
 };
 
 TEST_F(BoardLayersTest, BackgroundIsCroppedToTheAspectOfThePlayableRows)

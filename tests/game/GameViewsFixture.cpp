@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "board/GlorpBoard.h"
+
 namespace {
 
 struct ArtSize {
@@ -50,6 +52,15 @@ GameModel* GameViewsFixture::MakeModel(int cols, int rows, const std::vector<std
     rules->generate = [layout](GameModel*, GlorpBoard* board, Random*) { FillBoard(board, layout); };
     model = std::make_unique<GameModel>(&app, &screen, rules.Get(), 7, 0);
     return model.get();
+}
+
+void GameViewsFixture::DrawLayer(BoardViewLayer* layer)
+{
+    GlorpBoard* board = model->GetBoard();
+    BoardMetrics metrics = {};
+    metrics.Fit(board->GetColCount(), board->GetRowCount(), 650, 600);
+    graphics.Clear();
+    layer->DrawLayer(&app, &graphics, board, &metrics);
 }
 
 void GameViewsFixture::SetSetting(int index, int value)

@@ -19,6 +19,8 @@
 #include "board/FakeGameplayScreen.h"
 #include "board/FakeRules.h"
 #include "board/GameModel.h"
+#include "game/BoardMetrics.h"
+#include "game/BoardViewLayer.h"
 #include "records/Preference.h"
 #include "records/PreferenceTestDoubles.h"
 #include "records/RecordsTestFiles.h"
@@ -32,6 +34,9 @@ protected:
     // A model of `cols` by `rows` whose board holds `layout` (rows from the top).
     GameModel* MakeModel(int cols, int rows, const std::vector<std::string>& layout = {});
     void SetSetting(int index, int value);
+    // Draws the layer over the model's board as the board view calls it,
+    // from the identity transform: screen units are board units.
+    void DrawLayer(BoardViewLayer* layer);
     // The theme image of that number (as the fake theme holds it).
     Image* ThemeImage(int name) { return theme->GetThemeImage(name); }
     // The draws of the theme image of that number.
