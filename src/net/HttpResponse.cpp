@@ -1,0 +1,145 @@
+#include "net/HttpResponse.h"
+
+#include <string>
+
+#include "net/HttpDiagnostic.h"
+
+namespace {
+
+const SString BLANK_LINE = "\r\n\r\n";
+const SString LINE_END = "\r\n";
+const SString HEADER_SEPARATOR = ": ";
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The leading decimal digits of `text`; 0 without digits, and 0 for a
+// number too long to be any status code.
+int LeadingNumber(const SString& text)
+{
+    const int MAX_DIGITS = 9;
+    int value = 0;
+    int digits = 0;
+    for (const char* c = text.GetText(); *c >= '0' && *c <= '9'; ++c) {
+        if (++digits > MAX_DIGITS)
+            return 0;
+        value = value * 10 + (*c - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+HttpResponse::HttpResponse(const SString& text)
+{
+    m_malformed = !Parse(text);
+}
+
+SString HttpResponse::GetHeaderValue(const SString& name) const
+{
+    // operator[] would add the name; this accessor must not change the table.
+    if (!m_headerTable.Contains(name))
+        return SString::blank;
+    return const_cast<HashTable<SString, SString, SelfHasher>&>(m_headerTable)[name];
+}
+
+bool HttpResponse::Parse(const SString& text)
+{
+    int headEnd = text.Find(BLANK_LINE);
+    if (headEnd < 0) {
+        PrintHttpDiagnostic("HttpResponse::HttpResponse() - received funky data");
+        return false;
+    }
+    SString head = text.Substring(0, headEnd);
+    SString body = text.Substring(headEnd + int(BLANK_LINE.GetLength()));
+
+    std::list<SString> lines;
+    head.Split(lines, LINE_END);
+    SString statusLine = lines.front();
+    lines.pop_front();
+    for (const SString& line : lines) {
+        std::list<SString> pieces;
+        line.Split(pieces, HEADER_SEPARATOR);
+        if (pieces.size() != 2) {
+            PrintHttpDiagnostic("HttpResponse::HttpResponse() - parsed bad header '", line, "'");
+            return false;
+        }
+        m_headerList.push_back(HttpParam(pieces.front(), pieces.back()));
+        m_headerTable[pieces.front()] = pieces.back();
+    }
+
+    if (GetHeaderValue("Transfer-Encoding") == "chunked") {
+        if (!UnchunkMessage(body, &m_body)) {
+            PrintHttpDiagnostic("HttpResponse::HttpResponse() - bad chunked body");
+            return false;
+        }
+    } else {
+        m_body = body;
+    }
+    return ParseStatusLine(statusLine);
+}
+
+bool HttpResponse::ParseStatusLine(const SString& line)
+{
+    std::list<SString> pieces;
+    line.Split(pieces, ' ');
+    if (pieces.size() < 3) {
+        PrintHttpDiagnostic("HttpResponse::HttpResponse() - parsed bad status line '", line, "'");
+        return false;
+    }
+    pieces.pop_front();
+    m_statusCode = LeadingNumber(pieces.front());
+    pieces.pop_front();
+    m_statusClass = (m_statusCode >= 100 && m_statusCode <= 599) ? m_statusCode / 100 - 1 : NO_STATUS_CLASS;
+    m_statusText = pieces.front();
+    pieces.pop_front();
+    for (const SString& piece : pieces)
+        m_statusText = m_statusText + " " + piece;
+    return true;
+}
+
+bool UnchunkMessage(const SString& body, SString* decoded)
+{
+    const char* text = body.GetText();
+    size_t length = body.GetLength();
+    std::string result;
+    size_t at = 0;
+    for (;;) {
+        // The size line: hex digits, then an optional extension, then CR LF.
+        size_t size = 0;
+        size_t digits = 0;
+        for (int digit; at < length && (digit = HexDigit(text[at])) >= 0; ++at, ++digits) {
+            if (size > (length >> 4))  // already larger than the body could hold
+                return false;
+            size = size * 16 + size_t(digit);
+        }
+        if (digits == 0)
+            return false;
+        if (at < length && text[at] == ';') {
+            while (at < length && text[at] != '\r')
+                ++at;
+        }
+        if (at + 2 > length || text[at] != '\r' || text[at + 1] != '\n')
+            return false;
+        at += 2;
+        if (size == 0)
+            break;
+        if (size > length - at || length - at - size < 2)
+            return false;
+        result.append(text + at, size);
+        at += size;
+        if (text[at] != '\r' || text[at + 1] != '\n')
+            return false;
+        at += 2;
+    }
+    *decoded = SString(result.c_str(), static_cast<unsigned>(result.size()));
+    return true;
+}

@@ -1,0 +1,153 @@
+#include "net/HttpSocket.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "net/HttpDiagnostic.h"
+#include "net/HttpResponse.h"
+
+namespace {
+
+const int RECEIVE_BLOCK = 4096;
+const char LATE_REPLY[] = "GetResponse() - the reply did not end in time";
+
+// Waits for `events` on the socket; false when the wait ran out. Signals
+// that interrupt the wait do not shorten it past the deadline.
+bool WaitFor(int socket, short events, int stepMs, const HttpDeadline& deadline)
+{
+    for (;;) {
+        int waitMs = deadline.WaitMs(stepMs);
+        if (waitMs <= 0)
+            return false;
+        pollfd entry = {socket, events, 0};
+        int ready = poll(&entry, 1, waitMs);
+        if (ready > 0)
+            return true;
+        if (ready == 0)
+            return false;
+        if (errno != EINTR)
+            return true;  // the socket call that follows reports the error
+        // Interrupted: wait again; the total deadline still bounds the step.
+    }
+}
+
+}  // namespace
+
+HttpDeadline::HttpDeadline(const HttpLimits& limits)
+    : m_end(std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.totalMs))
+{
+}
+
+int HttpDeadline::WaitMs(int stepMs) const
+{
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_end - std::chrono::steady_clock::now());
+    long long leftMs = left.count();
+    if (leftMs <= 0)
+        return 0;
+    return leftMs < stepMs ? int(leftMs) : stepMs;
+}
+
+int ConnectHttpSocket(const HttpHost& host, const HttpDeadline& deadline)
+{
+    addrinfo hints;
+    memset(&hints, 0, sizeof(hints));
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (host.host.IsEmpty() || getaddrinfo(host.host.GetText(), nullptr, &hints, &found) != 0 || !found)
+        return -1;
+    sockaddr_in address;
+    memcpy(&address, found->ai_addr, sizeof(address));
+    freeaddrinfo(found);
+    address.sin_port = htons(host.port);
+
+    int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return -1;
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+        return socket;
+    if (errno == EINPROGRESS && WaitFor(socket, POLLOUT, host.limits.connectMs, deadline)) {
+        int error = 0;
+        socklen_t size = sizeof(error);
+        if (getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0)
+            return socket;
+    }
+    close(socket);
+    return -1;
+}
+
+bool SendRequest(int socket, const SString& request, const HttpLimits& limits, const HttpDeadline& deadline)
+{
+    const char* next = request.GetText();
+    size_t left = request.GetLength();
+    while (left > 0) {
+        ssize_t sent = send(socket, next, left, MSG_NOSIGNAL);
+        if (sent > 0) {
+            next += sent;
+            left -= size_t(sent);
+            if (left > 0 && deadline.WaitMs(1) == 0) {
+                PrintHttpDiagnostic("SendRequest() - the request took too long to send");
+                return false;
+            }
+        } else if (sent < 0 && errno == EINTR) {
+            continue;
+        } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!WaitFor(socket, POLLOUT, limits.idleMs, deadline)) {
+                PrintHttpDiagnostic("SendRequest() - the server stopped taking the request");
+                return false;
+            }
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+HttpResponse* GetResponse(int socket, const HttpLimits& limits, const HttpDeadline& deadline)
+{
+    std::string text;
+    char block[RECEIVE_BLOCK];
+    for (;;) {
+        ssize_t received = recv(socket, block, sizeof(block), 0);
+        if (received == 0)
+            break;
+        if (received < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                return nullptr;
+            if (!WaitFor(socket, POLLIN, limits.idleMs, deadline)) {
+                PrintHttpDiagnostic(LATE_REPLY);
+                return nullptr;
+            }
+            continue;
+        }
+        if (memchr(block, 0, size_t(received))) {
+            PrintHttpDiagnostic("GetResponse() - the reply holds a zero byte");
+            return nullptr;
+        }
+        if (text.size() + size_t(received) > limits.maxReplyBytes) {
+            PrintHttpDiagnostic("GetResponse() - the reply is too large");
+            return nullptr;
+        }
+        text.append(block, size_t(received));
+        // A server that trickles its reply must still end it in time.
+        if (deadline.WaitMs(1) == 0) {
+            PrintHttpDiagnostic(LATE_REPLY);
+            return nullptr;
+        }
+    }
+    HttpResponse* reply = new HttpResponse(SString(text.c_str(), static_cast<unsigned>(text.size())));
+    if (reply->IsMalformed()) {
+        reply->Release();
+        return nullptr;
+    }
+    return reply;
+}

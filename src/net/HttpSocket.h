@@ -1,0 +1,37 @@
+#pragma once
+
+// The connection of one request: connecting, sending the request and
+// reading the reply until the server closes, each within the host's limits.
+
+#include <chrono>
+
+#include "net/HttpHost.h"
+#include "util/SString.h"
+
+class HttpResponse;
+
+// The time left for one request: its total limit counted from construction,
+// and no step longer than the step's own limit.
+class HttpDeadline {
+public:
+    explicit HttpDeadline(const HttpLimits& limits);
+
+    // Milliseconds a step may still wait: `stepMs` or the time left, whichever
+    // is less; 0 once the deadline has passed.
+    int WaitMs(int stepMs) const;
+
+private:
+    std::chrono::steady_clock::time_point m_end;
+};
+
+// A connected TCP socket to the host's first IPv4 address, or -1 when the
+// name does not resolve or no connection is made in time.
+int ConnectHttpSocket(const HttpHost& host, const HttpDeadline& deadline);
+// True when every byte went out; false on an error (a closed peer included,
+// which never raises SIGPIPE) or when the peer stops reading for too long.
+bool SendRequest(int socket, const SString& request, const HttpLimits& limits, const HttpDeadline& deadline);
+// Reads until the server closes and parses what came; the caller adopts the
+// reply. Null on a receive error, a time-out, a reply over the size limit,
+// a zero byte or a reply that does not parse (each with one line printed,
+// but for the receive error).
+HttpResponse* GetResponse(int socket, const HttpLimits& limits, const HttpDeadline& deadline);
