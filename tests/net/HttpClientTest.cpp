@@ -5,12 +5,9 @@
 #include <list>
 #include <string>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "net/HttpClient.h"
 #include "net/HttpResponse.h"
+#include "net/LoopbackPort.h"
 #include "net/ScriptedServer.h"
 #include "util/RefPtr.h"
 
@@ -35,20 +32,6 @@ RefPtr<HttpResponse> Get(const HttpHost& host, const char* resource = "/x")
     RefPtr<HttpResponse> reply;
     reply.Own(HttpGet(host, resource, NONE, NONE));
     return reply;
-}
-
-// A port that nothing listens on: bound, then closed again.
-unsigned short UnusedPort()
-{
-    int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof(address);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    close(probe);
-    return ntohs(address.sin_port);
 }
 
 class HttpClientTest : public ::testing::Test {
@@ -158,7 +141,7 @@ TEST_F(HttpClientTest, ServersThatNeverFinishFailWithinTheDeadline) {
 
 TEST_F(HttpClientTest, NoConnectionFailsWithoutSendingOrPrinting) {
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(Get(Loopback(UnusedPort())));
+    EXPECT_FALSE(Get(Loopback(FreeLoopbackPort())));
     EXPECT_FALSE(Get(HttpHost("", 80)));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
