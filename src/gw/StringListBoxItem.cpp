@@ -1,0 +1,33 @@
+#include "gw/StringListBoxItem.h"
+
+#include "graphics/Font.h"
+#include "graphics/Graphics.h"
+
+StringListBoxItem::StringListBoxItem(GWListBox* listBox, SString text, Font* font, const Color& color,
+                                     const Size& size)
+    : GWListBoxItem(listBox), m_text(text), m_font(font), m_textColor(color)
+{
+    SetItemSize(size);
+    SetSize(size);
+}
+
+StringListBoxItem::~StringListBoxItem() = default;
+
+void StringListBoxItem::MouseReleased(Application* application, MouseButton button)
+{
+    if (button == MOUSE_LEFT) {
+        SelectInList(application);
+    }
+}
+
+void StringListBoxItem::OnDraw(Application*, Graphics* graphics)
+{
+    const Size& size = GetItemSize();
+    float lineMiddle = size.height / 2 - static_cast<float>(m_font->GetStringHeight("H") / 2);
+    if (IsSelected()) {
+        graphics->DrawRect(GetSelectedColor(), Vec3(0, lineMiddle, 0), size);
+    } else if (IsHovered()) {
+        graphics->DrawRect(GetOverColor(), Vec3(0, lineMiddle, 0), size);
+    }
+    graphics->DrawString(m_text, m_font.Get(), m_textColor, Vec3::Origin);
+}
