@@ -310,7 +310,6 @@ TEST_F(GWListBoxTest, ButtonsThatSelectAnItem)
         {true, MOUSE_RIGHT, false},      {true, MOUSE_MIDDLE, false},      {true, MOUSE_WHEEL_DOWN, false},
     };
     for (const Case& c : cases) {
-        EventLog log;  // outlives the item, whose handler logs its end
         RefPtr<GWListBoxItem> item;
         if (c.textItem) {
             item.Own(new StringListBoxItem(list.Get(), "text", font.Get(), Color::White, Size(200, 40)));

@@ -1,8 +1,9 @@
 #pragma once
 
-// What the scrolling, list and slider tests share: the widget fixture with
-// the scroll bar's images in the theme, a panel on the input stack, and
-// input sent through the application's stack as the real loop sends it.
+// What the scrolling, list, slider, choice and tab tests share: the widget
+// fixture with the scroll bar's images in the theme, a panel on the input
+// stack, an event log, and input sent through the application's stack as
+// the real loop sends it.
 //
 //   struct MyTest : ::testing::Test, ScrollFixture {};
 //   panel->AddControl(bar.Get());
@@ -12,7 +13,13 @@
 #include "gw/GWScrollbar.h"
 #include "gw/GWTestDoubles.h"
 
-struct ScrollFixture : WidgetFixture {
+// A base of its own, so that the log outlives the application and the
+// logging handlers of the controls that its panels still hold.
+struct EventLogHolder {
+    EventLog log;
+};
+
+struct ScrollFixture : EventLogHolder, WidgetFixture {
     // The arrow is 13 by 13 as the bar expects; the track image is one row.
     explicit ScrollFixture(int ballWidth = 21)
     {
