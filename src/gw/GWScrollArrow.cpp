@@ -1,27 +1,26 @@
 #include "gw/GWScrollArrow.h"
 
 #include "app/Application.h"
-#include "app/UpdateHandler.h"
 #include "asset/Theme.h"
 #include "graphics/Graphics.h"
+#include "gw/ArrowRepeatHandler.h"
 #include "gw/GWScrollbar.h"
 #include "gw/Scrollable.h"
 #include "util/Color.h"
 
-// Steps its arrow on every frame while the arrow is held, except on frames
-// whose time since the press is an exact multiple of 500 ms.
-class ScrollArrowPressedHandler final : public UpdateHandler {
+// Steps the content while its arrow is held.
+class ScrollArrowPressedHandler final : public ArrowRepeatHandler {
 public:
     explicit ScrollArrowPressedHandler(GWScrollArrow* arrow) : m_arrow(arrow) {}
 
     void Detach() { m_arrow = nullptr; }
 
-    void OnUpdate(Application* application, unsigned int elapsed) override
+protected:
+    void Step(Application* application) override
     {
-        if (m_arrow != nullptr && elapsed % 500 != 0) {
+        if (m_arrow != nullptr) {
             m_arrow->ShiftScrollable(application, 1);
         }
-        application->Repaint();
     }
 
 private:

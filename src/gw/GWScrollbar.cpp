@@ -1,10 +1,10 @@
 #include "gw/GWScrollbar.h"
 
 #include "app/Application.h"
-#include "app/InputHandler.h"
 #include "asset/Theme.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
+#include "gw/DragInputHandler.h"
 #include "gw/GWScrollArrow.h"
 #include "gw/Scrollable.h"
 #include "util/Color.h"
@@ -19,27 +19,16 @@ float EndImageHeight(Application* application)
 
 }  // namespace
 
-// On top of the input stack while the ball is dragged: follows the pointer
-// by its relative motion, also outside the bar, until any button is
-// released anywhere. Lets every event through to the panel below, which
-// tells the bar the pointer's real place while it is over the bar.
-class ScrollInputHandler final : public InputHandler {
+// Moves the ball with the pointer while it is dragged.
+class ScrollInputHandler final : public DragInputHandler {
 public:
     explicit ScrollInputHandler(GWScrollbar* bar) : m_scrollBar(bar) {}
 
-    bool OnMouseMoved(Application* application, int, int, int dx, int dy) override
+protected:
+    void OnDrag(Application* application, float dx, float dy) override
     {
-        // Motion comes in window pixels; the bar works in logical ones.
-        float scale = application->GetGraphics()->GetDisplayScale();
-        m_scrollBar->TrackMouseBy(static_cast<float>(dx) * scale, static_cast<float>(dy) * scale);
+        m_scrollBar->TrackMouseBy(dx, dy);
         m_scrollBar->MoveScrollBall(application);
-        return false;
-    }
-
-    bool OnMouseReleased(Application* application, MouseButton, KeyModifier) override
-    {
-        application->RemoveInputHandler(this);
-        return false;
     }
 
 private:

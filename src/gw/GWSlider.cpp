@@ -1,10 +1,10 @@
 #include "gw/GWSlider.h"
 
 #include "app/Application.h"
-#include "app/InputHandler.h"
 #include "asset/Theme.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
+#include "gw/DragInputHandler.h"
 #include "gw/GWScrollbar.h"
 #include "gw/GWSliderArrow.h"
 #include "util/Color.h"
@@ -20,27 +20,16 @@ int ImageWidth(Application* application, ThemeAssetName name)
 
 }  // namespace
 
-// On top of the input stack while the knob is dragged: moves it by the
-// pointer's relative motion until any button is released anywhere. Lets
-// every event through to the panel below.
-class SliderInputHandler final : public InputHandler {
+// Moves the knob with the pointer while it is dragged.
+class SliderInputHandler final : public DragInputHandler {
 public:
     explicit SliderInputHandler(GWSlider* slider) : m_slider(slider) {}
 
-    bool OnMouseMoved(Application* application, int, int, int dx, int dy) override
+protected:
+    void OnDrag(Application* application, float dx, float dy) override
     {
-        // Motion comes in window pixels; the slider works in logical ones.
-        float scale = application->GetGraphics()->GetDisplayScale();
         const Vec3& tracked = m_slider->GetTrackedPosition();
-        m_slider->MoveKnob(application, static_cast<int>(tracked.x + static_cast<float>(dx) * scale),
-                           static_cast<int>(tracked.y + static_cast<float>(dy) * scale));
-        return false;
-    }
-
-    bool OnMouseReleased(Application* application, MouseButton, KeyModifier) override
-    {
-        application->RemoveInputHandler(this);
-        return false;
+        m_slider->MoveKnob(application, static_cast<int>(tracked.x + dx), static_cast<int>(tracked.y + dy));
     }
 
 private:

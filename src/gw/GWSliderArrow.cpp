@@ -1,29 +1,28 @@
 #include "gw/GWSliderArrow.h"
 
 #include "app/Application.h"
-#include "app/UpdateHandler.h"
 #include "asset/Theme.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
+#include "gw/ArrowRepeatHandler.h"
 #include "gw/GWScrollbar.h"
 #include "gw/GWSlider.h"
 #include "util/Color.h"
 #include "util/MathConstants.h"
 
-// Steps its arrow on every frame while the arrow is held, except on frames
-// whose time since the press is an exact multiple of 500 ms.
-class ArrowPressedEvent final : public UpdateHandler {
+// Moves the knob while its arrow is held.
+class ArrowPressedEvent final : public ArrowRepeatHandler {
 public:
     explicit ArrowPressedEvent(GWSliderArrow* arrow) : m_arrow(arrow) {}
 
     void Detach() { m_arrow = nullptr; }
 
-    void OnUpdate(Application* application, unsigned int elapsed) override
+protected:
+    void Step(Application*) override
     {
-        if (m_arrow != nullptr && elapsed % 500 != 0) {
+        if (m_arrow != nullptr) {
             m_arrow->ContinuePressing(Vec3());
         }
-        application->Repaint();
     }
 
 private:

@@ -23,11 +23,11 @@ void StringListBoxItem::MouseReleased(Application* application, MouseButton butt
 void StringListBoxItem::OnDraw(Application*, Graphics* graphics)
 {
     const Size& size = GetItemSize();
-    float lineMiddle = size.height / 2 - static_cast<float>(m_font->GetStringHeight("H") / 2);
+    float fillRaise = size.height / 2 - static_cast<float>(m_font->GetStringHeight("H") / 2);
     if (IsSelected()) {
-        graphics->DrawRect(GetSelectedColor(), Vec3(0, lineMiddle, 0), size);
+        graphics->DrawRect(GetSelectedColor(), Vec3(0, fillRaise, 0), size);
     } else if (IsHovered()) {
-        graphics->DrawRect(GetOverColor(), Vec3(0, lineMiddle, 0), size);
+        graphics->DrawRect(GetOverColor(), Vec3(0, fillRaise, 0), size);
     }
     graphics->DrawString(m_text, m_font.Get(), m_textColor, Vec3::Origin);
 }
