@@ -2,7 +2,7 @@
 
 // What the scrolling, list, slider, choice and tab tests share: the widget
 // fixture with the scroll bar's images in the theme, a panel on the input
-// stack, an event log, and input sent through the application's stack as
+// stack, and input sent through the application's stack as
 // the real loop sends it.
 //
 //   struct MyTest : ::testing::Test, ScrollFixture {};
@@ -13,13 +13,7 @@
 #include "gw/GWScrollbar.h"
 #include "gw/GWTestDoubles.h"
 
-// A base of its own, so that the log outlives the application and the
-// logging handlers of the controls that its panels still hold.
-struct EventLogHolder {
-    EventLog log;
-};
-
-struct ScrollFixture : EventLogHolder, WidgetFixture {
+struct ScrollFixture : WidgetFixture {
     // The arrow is 13 by 13 as the bar expects; the track image is one row.
     explicit ScrollFixture(int ballWidth = 21)
     {
