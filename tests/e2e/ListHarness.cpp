@@ -8,11 +8,12 @@
 //                      B (bar-local), when either changed
 
 #include <cstdio>
+#include <memory>
 
 #include "app/DrawHandler.h"
 #include "app/sdl/SDLApplication.h"
+#include "asset/AssetGroup.h"
 #include "asset/AssetLoader.h"
-#include "asset/GameStateName.h"
 #include "asset/Theme.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
@@ -84,10 +85,15 @@ private:
 int main(int argc, char** argv)
 {
     SDLApplication application(argc, argv, "Glorp List Harness", 800, 600);
-    // The scroll bar's images are in the main menu's group.
-    AssetGroup* group = application.GetTheme()->GetAssetGroup(STATE_MAIN_MENU);
-    application.GetAssetLoader()->LoadGroup(group, nullptr);
-    application.GetAssetLoader()->WaitForLoad(group);
+    // The theme finds its images by path, so a group of just the scroll
+    // bar's three loads quicker than the main menu's whole group.
+    std::unique_ptr<AssetGroup> group(application.GetAssetLoader()->CreateGroup());
+    const char* files[] = {"scrollbar_end.png", "scrollbar_middle.png", "scroll_ball.png"};
+    for (const char* file : files) {
+        group->Add(SString(THEME_ROOT) + "default/Images/" + file, AssetGroup::PACKAGE_MEMBER);
+    }
+    application.GetAssetLoader()->LoadGroup(group.get(), nullptr);
+    application.GetAssetLoader()->WaitForLoad(group.get());
 
     RefPtr<Font> font;
     font.Own(application.GetGraphics()->CreateFont("VeraBd.ttf", 14));
@@ -121,7 +127,12 @@ int main(int argc, char** argv)
     std::printf("ready\n");
     std::fflush(stdout);
     application.Run();
-    // The list's wheel and the panel go before the list and its bar.
+    // The list's wheel and the panel go before the list and its bar, and
+    // all of them before the images.
     application.ClearHandlers();
+    panel = nullptr;
+    list = nullptr;
+    bar = nullptr;
+    group.reset();
     return 0;
 }
