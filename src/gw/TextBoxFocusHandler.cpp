@@ -34,7 +34,10 @@ void TextBoxFocusHandler::StopRepeat(Application* application)
 bool TextBoxFocusHandler::OnKeyPressed(Application* application, KeyCode key, char character,
                                        KeyModifier modifiers)
 {
-    if (key == KEY_ESCAPE || key == KEY_RETURN || IsPaste(key, modifiers)) {
+    // The modifier may be let go before the key, so whether this is a
+    // paste is decided on the press and acted on at the release.
+    m_pastePressed = IsPaste(key, modifiers);
+    if (key == KEY_ESCAPE || key == KEY_RETURN || m_pastePressed) {
         return true;
     }
     Keystroke(application, m_box, key, character);
@@ -44,14 +47,15 @@ bool TextBoxFocusHandler::OnKeyPressed(Application* application, KeyCode key, ch
     return true;
 }
 
-bool TextBoxFocusHandler::OnKeyReleased(Application* application, KeyCode key, char, KeyModifier modifiers)
+bool TextBoxFocusHandler::OnKeyReleased(Application* application, KeyCode key, char, KeyModifier)
 {
     if (key == KEY_RETURN || key == KEY_ESCAPE) {
         // The release goes on to the dialog's Return and Escape controls.
         m_box->LostFocus(application);
         return false;
     }
-    if (IsPaste(key, modifiers)) {
+    if (key == KEY_V && m_pastePressed) {
+        m_pastePressed = false;
         m_box->Paste(application, GetPasteString());
     }
     StopRepeat(application);

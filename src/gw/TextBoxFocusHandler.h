@@ -31,4 +31,5 @@ private:
     int m_x = 0;       // the last pointer position, logical screen
     int m_y = 0;
     RefPtr<KeyRepeater> m_repeater;
+    bool m_pastePressed = false;  // the last key pressed was Ctrl+V or Meta+V
 };
