@@ -15,6 +15,7 @@
 #include "app/sdl/DialogOverlayHandler.h"
 #include "asset/AssetLoader.h"
 #include "asset/Theme.h"
+#include "asset/loader/GBImageLoader.h"
 #include "asset/loader/OggSoundLoader.h"
 #include "asset/loader/SDLImageLoader.h"
 #include "graphics/GLGraphics.h"
@@ -162,7 +163,8 @@ void SDLApplication::RegisterLoaders()
     }
     m_assetLoader->RegisterFileLoader("ogg", MakeRef<OggSoundLoader>().Get());
     m_soundPlayer->RegisterStreamerFactory("ogg", MakeRef<OggSoundStreamerFactory>().Get());
-    // The piece builder's decoder of "gbd" sets joins here with the builder.
+    // Builder sets become piece sheets like any picture.
+    m_assetLoader->RegisterFileLoader("gbd", MakeRef<GBImageLoader>().Get());
 }
 
 SDLApplication::~SDLApplication()
