@@ -133,8 +133,6 @@ void GBImageLoader::ComposePart(SDL_Surface* sheet, int piece, int feature, cons
     if (!IsSavingPartValid(record)) {
         throw LOAD_ERROR_CANNOT_DECODE;
     }
-    Surface part = OpenPicture(open, SString(THEME_PATH_PREFIX) + BuilderMappings[size_t(record.smallName)].path,
-                               Color(record.red, record.green, record.blue, 1.0f));
     const float x = static_cast<float>(record.x);
     const float y = static_cast<float>(record.y);
     const float width = static_cast<float>(record.width);
@@ -143,17 +141,18 @@ void GBImageLoader::ComposePart(SDL_Surface* sheet, int piece, int feature, cons
     const int left = static_cast<int>(-0.5f * x);
     const int top = static_cast<int>(-0.5f * y);
     const bool unscaled = width / UNSCALED_SIZE == 1.0f && height / UNSCALED_SIZE == 1.0f;
-    const bool expressions = Builder::GetExpressionRows(static_cast<Builder::FeatureIndex>(feature)) > 1;
-
-    Surface scaled;
     const float scaledWidth = width * CELL_SIZE / UNSCALED_SIZE;
     const float scaledHeight = height * CELL_SIZE / UNSCALED_SIZE;
+    if (!unscaled && (static_cast<int>(scaledWidth) < 1 || static_cast<int>(scaledHeight) < 1)) {
+        return;  // nothing of it would show
+    }
+    Surface part = OpenPicture(open, SString(THEME_PATH_PREFIX) + BuilderMappings[size_t(record.smallName)].path,
+                               Color(record.red, record.green, record.blue, 1.0f));
+    Surface scaled;
     if (!unscaled) {
-        if (static_cast<int>(scaledWidth) < 1 || static_cast<int>(scaledHeight) < 1) {
-            return;
-        }
         scaled = ScaleSDLSurface(part.get(), {0, 0, CELL_SIZE, CELL_SIZE}, scaledWidth, scaledHeight);
     }
+    const bool expressions = Builder::GetExpressionRows(static_cast<Builder::FeatureIndex>(feature)) > 1;
     for (int row = 0; row < SHEET_ROWS; ++row) {
         const PixelRect cell = {piece * CELL_SIZE, row * CELL_SIZE, CELL_SIZE, CELL_SIZE};
         if (!unscaled) {
