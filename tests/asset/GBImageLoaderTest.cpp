@@ -3,17 +3,11 @@
 // the skull column), its failures, and its use through the asset loader.
 #include "asset/loader/GBImageLoader.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <climits>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include <SDL.h>
@@ -34,6 +28,7 @@
 #include "builder/BuilderSetFile.h"
 #include "builder/CustomGlorp.h"
 #include "builder/CustomGlorpSet.h"
+#include "records/RecordsTestFiles.h"
 #include "util/Color.h"
 #include "util/RefPtr.h"
 
@@ -97,26 +92,9 @@ class GBImageLoaderTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = testing::TempDir() + "gb-image-loader-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern + "/";
         // Every test has a default sheet; those about column 7 replace it.
         PutPicture(DEFAULT_GLORP_SET_PATH, 512, 256, [](int, int) { return Rgba8{1, 2, 3, 255}; });
         m_app.SetGraphics(&m_graphics);
-    }
-
-    void TearDown() override
-    {
-        std::string command = "rm -rf '" + m_folder + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
-
-    static std::string Contents(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream contents;
-        contents << in.rdbuf();
-        return contents.str();
     }
 
     // Keeps a PNG of the picture as the package member.
@@ -129,9 +107,8 @@ protected:
                 pixels.insert(pixels.end(), {p.r, p.g, p.b, p.a});
             }
         }
-        std::string path = m_folder + "picture.png";
-        ASSERT_TRUE(WritePng(path, width, height, pixels));
-        m_members[member] = Contents(path);
+        ASSERT_TRUE(WritePng(m_folder.File("picture.png"), width, height, pixels));
+        m_members[member] = m_folder.Read("picture.png");
     }
 
     void PutPart(BuilderAssetName name, int height, const std::function<Rgba8(int, int)>& pixel)
@@ -162,12 +139,11 @@ protected:
 
     std::string SetBytes(const CustomGlorpSet* set)
     {
-        std::string path = m_folder + "set.gbd";
-        EXPECT_TRUE(WriteCustomGlorpSet(set, path.c_str()));
-        return Contents(path);
+        EXPECT_TRUE(WriteCustomGlorpSet(set, m_folder.File("set.gbd").c_str()));
+        return m_folder.Read("set.gbd");
     }
 
-    std::string m_folder;
+    TempFolder m_folder;
     std::map<std::string, std::string> m_members;
     FakeApplication m_app;
     PixelGraphics m_graphics;
@@ -427,11 +403,7 @@ protected:
         m_decoder = MakeRef<GBImageLoader>();
     }
 
-    void TearDown() override
-    {
-        m_loader.reset();
-        GBImageLoaderTest::TearDown();
-    }
+    void TearDown() override { m_loader.reset(); }
 
     // The decoder's image, or null with the error it threw.
     RefPtr<PixelImage> Load(const std::string& bytes, int* error)
@@ -507,8 +479,8 @@ TEST_F(GBImageLoaderPackageTest, HostileSizesAndPositionsFailCleanlyOrComposeWit
 TEST_F(GBImageLoaderPackageTest, TheLoadingThreadLoadsSetFilesByTheirExtension)
 {
     m_loader->RegisterFileLoader("gbd", m_decoder.Get());
-    const std::string set = m_folder + "mine.gbd";
-    const std::string foreign = m_folder + "foreign.gbd";
+    const std::string set = m_folder.File("mine.gbd");
+    const std::string foreign = m_folder.File("foreign.gbd");
     ASSERT_TRUE(WriteCustomGlorpSet(fixture::MakeBasicSet().Get(), set.c_str()));
     std::ofstream(foreign, std::ios::binary) << "a text, not a builder set";
     AssetGroup* group = m_loader->CreateGroup();

@@ -6,9 +6,6 @@
 #include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,6 +16,7 @@
 #include "builder/CustomGlorpPart.h"
 #include "builder/CustomGlorpSet.h"
 #include "builder/CustomSavingGlorp.h"
+#include "records/RecordsTestFiles.h"
 #include "util/RefPtr.h"
 
 namespace {
@@ -52,35 +50,12 @@ void PutInt(std::string& bytes, int offset, int value)
 
 class BuilderSetFileTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = testing::TempDir() + "builder-set-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern + "/";
-    }
-
-    void TearDown() override
-    {
-        std::string command = "rm -rf '" + m_folder + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
-
-    std::string PathOf(const char* name) const { return m_folder + name; }
-
-    static std::string Contents(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream contents;
-        contents << in.rdbuf();
-        return contents.str();
-    }
-
+    std::string PathOf(const char* name) const { return m_folder.File(name); }
     // The bytes of the set as the writer leaves them on disk.
     std::string Written(const CustomGlorpSet* set)
     {
-        std::string path = PathOf("written.gbd");
-        EXPECT_TRUE(WriteCustomGlorpSet(set, path.c_str()));
-        return Contents(path);
+        EXPECT_TRUE(WriteCustomGlorpSet(set, PathOf("written.gbd").c_str()));
+        return m_folder.Read("written.gbd");
     }
 
     static RefPtr<CustomGlorpSet> Read(const std::string& bytes, RefPtr<MemoryAssetIO>* streamOut = nullptr)
@@ -94,7 +69,7 @@ protected:
         return set;
     }
 
-    std::string m_folder;
+    TempFolder m_folder;
 };
 
 TEST_F(BuilderSetFileTest, SevenBasicPiecesMakeTheExactFile)
@@ -319,7 +294,7 @@ TEST_F(BuilderSetFileTest, AFailedWriteKeepsTheOldFileAndIsReported)
     old->GetCustomGlorp(0)->AddGlorpPart(FEATURE_HAIR, nullptr, nullptr, 30, 80, 2, Color(1.0f, 0.0f, 0.0f, 1.0f),
                                          Size(150, 150), Vec3(3, 4, 0));
     ASSERT_TRUE(WriteCustomGlorpSet(old.Get(), path.c_str()));
-    const std::string before = Contents(path);
+    const std::string before = m_folder.Read("pieces.gbd");
 
     RefPtr<CustomGlorpSet> missingPiece = MakeRef<CustomGlorpSet>();
     for (int i = 0; i < CUSTOM_GLORP_COUNT; ++i) {
@@ -347,7 +322,7 @@ TEST_F(BuilderSetFileTest, AFailedWriteKeepsTheOldFileAndIsReported)
             ASSERT_EQ(mkdir(temporary.c_str(), 0755), 0);
         }
         EXPECT_FALSE(WriteCustomGlorpSet(c.set, path.c_str()));
-        EXPECT_EQ(Contents(path), before);
+        EXPECT_EQ(m_folder.Read("pieces.gbd"), before);
         if (c.blockTemporary) {
             rmdir(temporary.c_str());
         }
