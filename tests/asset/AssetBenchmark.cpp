@@ -1,6 +1,7 @@
 // Prints how long the game's package takes to open and verify, to read
-// whole, and how long the theme's groups take to load with the real
-// decoders (renderer and sound player replaced by ones that keep the data).
+// whole, how long the theme's groups take to load with the real decoders
+// (renderer and sound player replaced by ones that keep the data), and how
+// long a builder set takes to become a piece sheet.
 // Run by hand: asset_benchmark
 #include <sys/resource.h>
 
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "TestRenderer.h"
+#include "builder/BasicPieces.h"
+#include "builder/CustomGlorp.h"
+#include "builder/CustomGlorpSet.h"
 #include "app/FakeApplication.h"
 #include "asset/AssetGroup.h"
 #include "asset/AssetIO.h"
@@ -17,6 +21,7 @@
 #include "asset/PackageFile.h"
 #include "asset/Theme.h"
 #include "asset/ThemeMappings.h"
+#include "asset/loader/GBImageLoader.h"
 #include "asset/loader/OggSoundLoader.h"
 #include "asset/loader/SDLImageLoader.h"
 
@@ -84,6 +89,26 @@ int main()
         printf("group %d: %d entries loaded in %.1f ms\n", state, group->GetAssetCount(), ms);
         loader.UnloadGroup(group);
     }
+    // Seven basic pieces, and seven whose every part is scaled at the largest
+    // size a set may hold.
+    GBImageLoader::MemberOpener open = [&package](const SString& path) { return package->GetAssetIO(path); };
+    RefPtr<CustomGlorpSet> basic = fixture::MakeBasicSet();
+    RefPtr<CustomGlorpSet> largest = fixture::MakeBasicSet();
+    for (int i = 0; i < CUSTOM_GLORP_COUNT; ++i) {
+        for (const fixture::BasicPart& part : fixture::BASIC_PARTS) {
+            largest->GetCustomGlorp(i)->AddGlorpPart(part.feature, nullptr, nullptr, part.smallName, part.largeName, 0,
+                                                     part.color, Size(1024, 1024), Vec3(-700, -700, 0));
+        }
+    }
+    for (const auto& run : {std::make_pair("basic", basic.Get()), std::make_pair("largest parts", largest.Get())}) {
+        start = std::chrono::steady_clock::now();
+        for (int i = 0; i < rounds; ++i) {
+            GBImageLoader::ComposeSheet(run.second, open);
+        }
+        printf("builder set to piece sheet (%s): %.1f ms (mean of %d)\n", run.first, Milliseconds(start) / rounds,
+               rounds);
+    }
+
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     printf("peak resident size: %ld MB\n", usage.ru_maxrss / 1024);

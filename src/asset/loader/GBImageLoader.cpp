@@ -150,7 +150,8 @@ void GBImageLoader::ComposePart(SDL_Surface* sheet, int piece, int feature, cons
                                Color(record.red, record.green, record.blue, 1.0f));
     Surface scaled;
     if (!unscaled) {
-        scaled = ScaleSDLSurface(part.get(), {0, 0, CELL_SIZE, CELL_SIZE}, scaledWidth, scaledHeight);
+        scaled = ScaleSDLSurface(part.get(), {0, 0, CELL_SIZE, CELL_SIZE}, scaledWidth, scaledHeight,
+                                 {left, top, CELL_SIZE, CELL_SIZE});
     }
     const bool expressions = Builder::GetExpressionRows(static_cast<Builder::FeatureIndex>(feature)) > 1;
     for (int row = 0; row < SHEET_ROWS; ++row) {
@@ -169,17 +170,23 @@ void GBImageLoader::ComposePart(SDL_Surface* sheet, int piece, int feature, cons
     }
 }
 
-Surface GBImageLoader::ScaleSDLSurface(SDL_Surface* source, const PixelRect& frame, float width, float height)
+Surface GBImageLoader::ScaleSDLSurface(SDL_Surface* source, const PixelRect& frame, float width, float height,
+                                       const PixelRect& window)
 {
     const int scaledWidth = static_cast<int>(width);
     const int scaledHeight = static_cast<int>(height);
     Surface scaled = CreateRgbaSurface(scaledWidth, scaledHeight);
-    for (int dy = 0; dy < scaledHeight; ++dy) {
+    // Only what the window will read is filled in.
+    const int firstX = window.x > 0 ? window.x : 0;
+    const int firstY = window.y > 0 ? window.y : 0;
+    const int endX = window.x + window.width < scaledWidth ? window.x + window.width : scaledWidth;
+    const int endY = window.y + window.height < scaledHeight ? window.y + window.height : scaledHeight;
+    for (int dy = firstY; dy < endY; ++dy) {
         const int sy = frame.y + dy * frame.height / scaledHeight;
         if (sy < 0 || sy >= source->h) {
             continue;
         }
-        for (int dx = 0; dx < scaledWidth; ++dx) {
+        for (int dx = firstX; dx < endX; ++dx) {
             const int sx = frame.x + dx * frame.width / scaledWidth;
             // What lies outside the picture stays transparent.
             if (sx >= 0 && sx < source->w) {

@@ -55,8 +55,10 @@ private:
     static void ComposePart(SDL_Surface* sheet, int piece, int feature, const CustomSavingGlorpPart& record,
                             const MemberOpener& open);
     // The frame scaled by nearest neighbour to the size (each float
-    // truncated): a new surface.
-    static Surface ScaleSDLSurface(SDL_Surface* source, const PixelRect& frame, float width, float height);
+    // truncated): a new surface, filled only inside the window, the part
+    // that a blit will read; the rest stays transparent.
+    static Surface ScaleSDLSurface(SDL_Surface* source, const PixelRect& frame, float width, float height,
+                                   const PixelRect& window);
     // Blends a 64 x 64 window of the source, from the rectangle's top-left,
     // onto the cell, taking only pixels inside the rectangle's width and
     // inside its `row`-th band of `height` rows.
