@@ -41,7 +41,7 @@ bool WriteBodyPart(FILE* file, CustomSavingGlorpPart record)
            WriteFloat(file, record.green) && WriteInt(file, record.width) && WriteInt(file, record.height);
 }
 
-bool WriteCustomGlorpSet(const CustomGlorpSet* set, SString path)
+bool WriteCustomGlorpSet(const CustomGlorpSet* set, SString path, FileError* error)
 {
     for (int i = 0; i < CUSTOM_GLORP_COUNT; ++i) {
         const CustomGlorp* piece = set->GetCustomGlorp(i);
@@ -54,7 +54,7 @@ bool WriteCustomGlorpSet(const CustomGlorpSet* set, SString path)
             }
         }
     }
-    SafeFileWriter writer;
+    SafeFileWriter writer(error);
     if (!writer.Open(path)) {
         return false;
     }

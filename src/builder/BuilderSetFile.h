@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "builder/CustomSavingGlorp.h"
+#include "util/FileError.h"
 #include "util/SString.h"
 
 class AssetIO;
@@ -32,9 +33,9 @@ inline constexpr int MAX_BUILDER_PART_OFFSET = 1 << 24;
 bool IsSavingPartValid(const CustomSavingGlorpPart& record);
 
 // Replaces the file at `path` with the set's saved forms. False, with the old
-// file left as it was, when a piece is missing, a record is not valid or a
-// write fails.
-bool WriteCustomGlorpSet(const CustomGlorpSet* set, SString path);
+// file left as it was, when a piece is missing, a record is not valid or the
+// file cannot be written; in the last case `error`, when given, says why.
+bool WriteCustomGlorpSet(const CustomGlorpSet* set, SString path, FileError* error = nullptr);
 // One part record at the file's position; false when the write failed.
 bool WriteBodyPart(FILE* file, CustomSavingGlorpPart record);
 

@@ -2,10 +2,10 @@
 // refusals and a failed save that keeps the old file.
 #include "builder/BuilderSetFile.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
 #include <climits>
+#include <csignal>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -296,6 +296,24 @@ TEST_F(BuilderSetFileTest, AFailedWriteKeepsTheOldFileAndIsReported)
     ASSERT_TRUE(WriteCustomGlorpSet(old.Get(), path.c_str()));
     const std::string before = m_folder.Read("pieces.gbd");
 
+    // A disk that fills after 1,000 bytes of the new file.
+    {
+        rlimit saved;
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 1000;
+        void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        FileError error;
+        bool written = WriteCustomGlorpSet(fixture::MakeBasicSet().Get(), path.c_str(), &error);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, oldHandler);
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(error.IsSet());
+        EXPECT_EQ(m_folder.Read("pieces.gbd"), before);
+    }
+
+    // Sets that no file may hold are not written at all.
     RefPtr<CustomGlorpSet> missingPiece = MakeRef<CustomGlorpSet>();
     for (int i = 0; i < CUSTOM_GLORP_COUNT; ++i) {
         if (i != 4) {
@@ -305,30 +323,15 @@ TEST_F(BuilderSetFileTest, AFailedWriteKeepsTheOldFileAndIsReported)
     RefPtr<CustomGlorpSet> oversized = fixture::MakeBasicSet();
     oversized->GetCustomGlorp(6)->AddGlorpPart(FEATURE_NOSE, nullptr, nullptr, 68, 118, 0, Color(1.0f, 1.0f, 1.0f, 1.0f),
                                                Size(2000, 128), Vec3());
-    RefPtr<CustomGlorpSet> basic = fixture::MakeBasicSet();
-    const struct {
-        const char* what;
-        CustomGlorpSet* set;
-        bool blockTemporary;
-    } cases[] = {
-        {"the temporary file cannot be made", basic.Get(), true},
-        {"a piece is missing", missingPiece.Get(), false},
-        {"a part the reader would refuse", oversized.Get(), false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string temporary = path + ".tmp";
-        if (c.blockTemporary) {
-            ASSERT_EQ(mkdir(temporary.c_str(), 0755), 0);
-        }
-        EXPECT_FALSE(WriteCustomGlorpSet(c.set, path.c_str()));
+    for (const CustomGlorpSet* set : {missingPiece.Get(), oversized.Get()}) {
+        EXPECT_FALSE(WriteCustomGlorpSet(set, path.c_str()));
         EXPECT_EQ(m_folder.Read("pieces.gbd"), before);
-        if (c.blockTemporary) {
-            rmdir(temporary.c_str());
-        }
     }
-    EXPECT_FALSE(WriteCustomGlorpSet(old.Get(), PathOf("no/such/folder.gbd").c_str()));
-    EXPECT_NE(access(PathOf("no").c_str(), F_OK), 0);
+
+    FileError error;
+    EXPECT_FALSE(WriteCustomGlorpSet(old.Get(), PathOf("no/such/folder.gbd").c_str(), &error));
+    EXPECT_EQ(std::string(error.Describe().GetText()), "No such file or directory");
+    EXPECT_FALSE(m_folder.Exists("no"));
 }
 
 }  // namespace
