@@ -13,6 +13,7 @@
 #include "asset/PackageFile.h"
 #include "graphics/Image.h"
 #include "sound/Sound.h"
+#include "util/DataFile.h"
 #include "util/Platform.h"
 #include "util/Verify.h"
 
@@ -356,8 +357,11 @@ RefPtr<Asset> AssetLoader::Decode(const AssetGroup::AssetEntry& entry)
         RefPtr<AssetIO> stream;
         if (member) {
             stream.Own(m_package->GetAssetIO(entry.path));
-        } else if (FILE* file = fopen(entry.path.GetText(), "rb")) {
-            stream = MakeRef<FileAssetIO>(file);
+        } else {
+            FileError error;
+            if (FILE* file = OpenDataFile(entry.path, &error)) {
+                stream = MakeRef<FileAssetIO>(file);
+            }
         }
         if (!stream) {
             throw LOAD_ERROR_CANNOT_OPEN;

@@ -10,6 +10,7 @@
 #include "asset/DsaVerify.h"
 #include "asset/PackageAssetIO.h"
 #include "asset/PackageKey.h"
+#include "util/DataFile.h"
 #include "util/FileValue.h"
 #include "util/Platform.h"
 
@@ -28,7 +29,19 @@ const size_t DIGEST_BLOCK = 65536;
 
 }  // namespace
 
-PackageFile::PackageFile(SString path) : m_file(fopen(path.GetText(), "rb")), m_lock(1)
+namespace {
+
+// Anything but a regular file (a FIFO would hold the start up for good) is
+// no package.
+FILE* OpenPackage(const SString& path)
+{
+    FileError error;
+    return OpenDataFile(path, &error);
+}
+
+}  // namespace
+
+PackageFile::PackageFile(SString path) : m_file(OpenPackage(path)), m_lock(1)
 {
     if (m_file == nullptr) {
         Fail(PACKAGE_NOT_FOUND_TITLE, PACKAGE_NOT_FOUND_MESSAGE);
@@ -39,8 +52,10 @@ PackageFile::PackageFile(SString path) : m_file(fopen(path.GetText(), "rb")), m_
     }
     rewind(m_file);
     char magic[4];
+    // The signature is checked first, streaming the file through the
+    // digest: a crafted directory is never read, whatever it claims to hold.
     if (fileLength < 0 || fread(magic, 1, 4, m_file) != 4 || memcmp(magic, MAGIC_ID, 4) != 0 ||
-        !ReadDirectory(fileLength) || !VerifySignature()) {
+        !VerifySignature() || fseeko(m_file, sizeof(MAGIC_ID), SEEK_SET) != 0 || !ReadDirectory(fileLength)) {
         Fail(PACKAGE_NOT_VERIFIED_TITLE, PACKAGE_NOT_VERIFIED_MESSAGE);
     }
 }
@@ -61,8 +76,8 @@ AssetIO* PackageFile::GetAssetIO(SString name)
 
 bool PackageFile::ReadDirectory(long long fileLength)
 {
-    // The directory is read before the signature is checked, so every entry
-    // must lie inside the file before a stream may use it.
+    // Even a signed directory is checked: every entry must lie inside the
+    // file before a stream may use it.
     bool ok = true;
     int count = ReadInt(m_file, &ok);
     if (!ok || count < 0 || count > (fileLength - 8) / SMALLEST_ENTRY) {

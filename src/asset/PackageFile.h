@@ -3,8 +3,9 @@
 // The asset package "Glorp.gpk": the game's art, sounds, music and built-in
 // puzzle sets behind a directory of named members. Opening it checks the
 // SHA-1 digest of the whole file against the signature and public key the
-// program carries; a missing or damaged package shows an alert and ends the
-// program. The file stays open while the package lives and is shared by the
+// program carries before it reads the directory; a missing or damaged
+// package, or anything but a regular file at its path, shows an alert and
+// ends the program. The file stays open while the package lives and is shared by the
 // member streams, which take turns on it through one lock.
 //
 // The file: "GPK0", the member count, then per member its name (32-bit

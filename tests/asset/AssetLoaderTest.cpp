@@ -1,5 +1,6 @@
 // The loader over a real test package, with decoders that need no renderer
 // or sound device (TestAssets.h).
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -207,6 +208,13 @@ TEST_F(AssetLoaderTest, FailuresGoToTheHandlerAndTheGroupStillCompletes)
     int fd = mkstemp(missingFile);
     close(fd);
     unlink(missingFile);
+    // Opened the plain way, a FIFO would hold the loading thread until a
+    // writer came.
+    char fifoFolder[] = "/tmp/glorp-fifo-asset.XXXXXX";
+    ASSERT_NE(mkdtemp(fifoFolder), nullptr);
+    std::string fifoFile = std::string(fifoFolder) + "/piece.tst";
+    ASSERT_EQ(mkfifo(fifoFile.c_str(), 0644), 0);
+    alarm(20);
 
     struct Failure {
         const char* path;
@@ -221,6 +229,7 @@ TEST_F(AssetLoaderTest, FailuresGoToTheHandlerAndTheGroupStillCompletes)
         {LOADER_NO_EXTENSION, AssetGroup::PACKAGE_MEMBER}, // no decoder
         {LOADER_UPPER, AssetGroup::PACKAGE_MEMBER},        // extensions match case
         {missingFile, AssetGroup::DISK_FILE},              // a file that does not open
+        {fifoFile.c_str(), AssetGroup::DISK_FILE},         // no regular file
         {"Loader", AssetGroup::PACKAGE_MEMBER},            // not even a name with a dot
     };
     for (const Failure& failure : failures) {
@@ -240,6 +249,9 @@ TEST_F(AssetLoaderTest, FailuresGoToTheHandlerAndTheGroupStillCompletes)
         EXPECT_EQ(m_loader->GetImage(Handle(LOADER_A)), nullptr);
     }
     EXPECT_EQ(upper->GetDecodeCount(), 0);
+    alarm(0);
+    unlink(fifoFile.c_str());
+    rmdir(fifoFolder);
 }
 
 TEST_F(AssetLoaderTest, DiskFilesLoadByTheirPath)

@@ -179,10 +179,41 @@ TEST_F(PackageDamageTest, MissingPackageEndsTheProgram)
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.err, MISSING_LINE);
 
-    // A folder where the file should be cannot be read either.
+    // Nor is a folder where the file should be, or a FIFO, which a plain
+    // open would wait on for good.
     result = RunProgram(Checker("packed"), {m_folder});
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_NE(result.err, "");
+    EXPECT_EQ(result.err, MISSING_LINE);
+    std::string fifo = m_folder + "/Glorp.gpk";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    result = RunProgram(Checker("packed"), {fifo});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, MISSING_LINE);
+}
+
+// An unsigned package whose directory claims millions of members is
+// refused before any of them is read: the check costs the memory of
+// streaming the file, not of holding its directory.
+TEST_F(PackageDamageTest, ACraftedDirectoryIsRefusedWithoutBeingRead)
+{
+    const uint32_t MEMBERS = 1600000;
+    std::string crafted = "GPK0";
+    crafted.reserve(8 + MEMBERS * 20);
+    crafted.resize(8);
+    SetIntAt(crafted, 4, MEMBERS);
+    char entry[20] = {8, 0, 0, 0};  // an eight-byte name, then offset 0 and size 0
+    for (uint32_t i = 0; i < MEMBERS; ++i) {
+        snprintf(entry + 4, 9, "%08x", i);
+        crafted.append(entry, sizeof(entry));
+    }
+    ProgramResult intact = Check(m_packed);
+    ASSERT_EQ(intact.exitStatus, 0) << intact.err;
+    ProgramResult result = Check(crafted);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, CORRUPT_LINE);
+    // Holding the directory took over 100 MB more than checking the intact package.
+    EXPECT_LT(result.peakKilobytes, intact.peakKilobytes + 24 * 1024)
+        << "intact " << intact.peakKilobytes << " KiB, crafted " << result.peakKilobytes << " KiB";
 }
 
 // These packages carry a valid signature: only their directory is wrong, so

@@ -1,9 +1,12 @@
 #include "RunProgram.h"
 
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +14,8 @@
 extern char** environ;
 
 namespace {
+
+const auto DEADLINE = std::chrono::seconds(60);
 
 std::string ReadAndRemove(const std::string& path)
 {
@@ -61,10 +66,22 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
 
     pid_t pid;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data()) == 0) {
+        auto deadline = std::chrono::steady_clock::now() + DEADLINE;
         int status = 0;
-        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+        struct rusage usage {};
+        pid_t ended;
+        while ((ended = wait4(pid, &status, WNOHANG, &usage)) == 0) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                kill(pid, SIGKILL);
+                ended = wait4(pid, &status, 0, &usage);
+                break;
+            }
+            usleep(2000);
+        }
+        if (ended == pid && WIFEXITED(status)) {
             result.exitStatus = WEXITSTATUS(status);
         }
+        result.peakKilobytes = usage.ru_maxrss;
     }
     posix_spawn_file_actions_destroy(&actions);
     close(outFd);

@@ -1,6 +1,8 @@
 // The game itself, installed in a folder tree of its own (bin/ beside
 // Resources/), started with a missing or damaged package: it ends with the
 // alert's line on standard error and exit status 1, before any window.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -96,6 +98,12 @@ protected:
 TEST_F(DamagedPackageTest, MissingPackageEndsWithItsAlert)
 {
     ProgramResult result = Run();
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, MISSING_LINE);
+
+    // A FIFO in its place is no package either, and holds nothing up.
+    ASSERT_EQ(mkfifo((m_root / "Resources" / "Glorp.gpk").c_str(), 0644), 0);
+    result = Run();
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.err, MISSING_LINE);
 }
