@@ -18,8 +18,8 @@ namespace {
 const int RECEIVE_BLOCK = 4096;
 const char LATE_REPLY[] = "GetResponse() - the reply did not end in time";
 
-// Waits for `events` on the socket; false when the wait ran out. Signals
-// that interrupt the wait do not shorten it past the deadline.
+// Waits for `events` on the socket; false when the wait ran out. A signal
+// that interrupts the wait restarts it, still within the deadline.
 bool WaitFor(int socket, short events, int stepMs, const HttpDeadline& deadline)
 {
     for (;;) {

@@ -40,8 +40,36 @@ public:
             return;
         m_folder = pattern;
         std::ofstream(m_folder + "/big.txt") << std::string(2 * 1024 * 1024, 'x');
-        m_port = FreeLoopbackPort();
-        std::string f = m_folder;
+        // Another program may take the free port first: then nginx ends, and
+        // the next attempt takes another port.
+        for (int attempt = 0; attempt < 3 && !m_running; ++attempt) {
+            m_port = FreeLoopbackPort();
+            WriteConfiguration(servicePort);
+            m_running = Start();
+        }
+    }
+    ~Nginx()
+    {
+        Stop();
+        if (!m_folder.empty())
+            std::filesystem::remove_all(m_folder);
+    }
+    Nginx(const Nginx&) = delete;
+    Nginx& operator=(const Nginx&) = delete;
+
+    static bool HasEchoModule() { return access(ECHO_MODULE, R_OK) == 0; }
+    bool IsRunning() const { return m_running; }
+    std::string GetErrorLog() const
+    {
+        std::ifstream in(m_folder + "/error.log");
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    HttpHost GetHost() const { return HttpHost("127.0.0.1", m_port); }
+
+private:
+    void WriteConfiguration(unsigned short servicePort) const
+    {
+        const std::string& f = m_folder;
         std::ofstream conf(f + "/nginx.conf");
         conf << "daemon off;\nmaster_process off;\nerror_log " << f << "/error.log;\npid " << f << "/nginx.pid;\n";
         if (HasEchoModule())
@@ -60,43 +88,43 @@ public:
         if (servicePort)
             conf << "    location /glorp-brixel/ { proxy_pass http://127.0.0.1:" << servicePort << "; }\n";
         conf << "  }\n}\n";
-        conf.close();
+    }
 
+    // Starts nginx and waits, at most 20 s, until it takes connections;
+    // false when it ended instead.
+    bool Start()
+    {
+        const std::string& f = m_folder;
         m_pid = fork();
         if (m_pid == 0) {
             execl(NGINX, NGINX, "-p", f.c_str(), "-c", (f + "/nginx.conf").c_str(), "-e", (f + "/error.log").c_str(),
                   static_cast<char*>(nullptr));
             _exit(127);
         }
-        // Wait until it takes connections, or has ended, for at most 20 s.
         auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!AcceptsConnections(m_port) && std::chrono::steady_clock::now() < end && waitpid(m_pid, nullptr, WNOHANG) == 0)
+        while (std::chrono::steady_clock::now() < end) {
+            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+                m_pid = -1;
+                return false;
+            }
+            if (AcceptsConnections(m_port))
+                return true;
             poll(nullptr, 0, 10);
-        m_running = AcceptsConnections(m_port);
+        }
+        Stop();
+        return false;
     }
-    ~Nginx()
+
+    void Stop()
     {
         if (m_pid > 0) {
             kill(m_pid, SIGTERM);
             while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
             }
+            m_pid = -1;
         }
-        if (!m_folder.empty())
-            std::filesystem::remove_all(m_folder);
     }
-    Nginx(const Nginx&) = delete;
-    Nginx& operator=(const Nginx&) = delete;
 
-    static bool HasEchoModule() { return access(ECHO_MODULE, R_OK) == 0; }
-    bool IsRunning() const { return m_running; }
-    std::string GetErrorLog() const
-    {
-        std::ifstream in(m_folder + "/error.log");
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    HttpHost GetHost() const { return HttpHost("127.0.0.1", m_port); }
-
-private:
     std::string m_folder;
     unsigned short m_port = 0;
     int m_pid = -1;
