@@ -162,3 +162,37 @@ TEST(OnlineSubmitModeTest, OnlyAlwaysAndNeverSkipTheQuestion) {
         EXPECT_EQ(GetOnlineSubmitMode(store), c.mode) << c.setting;
     }
 }
+
+TEST(OnlineSubmissionFaultTest, TheServicesAnswersDecideTheResult) {
+    struct Case {
+        const char* fault;
+        bool taken;
+        std::vector<std::string> requests;
+    } cases[] = {
+        // The account request still goes out, with no answer; the game does not.
+        {"no-challenge", false, {"GET /glorp-brixel/challenge.php", "POST /glorp-brixel/newacct.php",
+                                 "GET /glorp-brixel/challenge.php"}},
+        {"empty-reply", true, {"GET /glorp-brixel/challenge.php", "POST /glorp-brixel/newacct.php",
+                               "GET /glorp-brixel/challenge.php", "POST /glorp-brixel/newgame.php"}},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        FakeApplication app;
+        RecordingSoundPlayer sound;
+        app.SetSoundPlayer(&sound);
+        Preference store(&app, folder.Path());
+        HighScores scores;
+        ReferenceService service("", c.fault);
+        ASSERT_TRUE(service.IsRunning()) << service.GetError();
+
+        RefPtr<GlorpNet> net;
+        net.Own(new GlorpNet(HttpHost("127.0.0.1", service.GetPort())));
+        EXPECT_EQ(PostScoreOnline(net.Get(), &store, &scores, "Glorp", TYPE, Statistics(), folder.Path()), c.taken)
+            << c.fault;
+        std::vector<std::string> requests;
+        for (const std::string& line : service.GetLog())
+            requests.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
+        EXPECT_EQ(requests, c.requests) << c.fault;
+        EXPECT_EQ(service.GetGames().size(), c.taken ? 1u : 0u) << c.fault;
+    }
+}

@@ -29,7 +29,7 @@ std::vector<std::string> Lines(const std::string& text)
 
 }  // namespace
 
-ReferenceService::ReferenceService(const std::string& watched)
+ReferenceService::ReferenceService(const std::string& watched, const std::string& fault)
 {
     char pattern[] = "/tmp/glorp-score-service-XXXXXX";
     if (!mkdtemp(pattern)) {
@@ -47,6 +47,10 @@ ReferenceService::ReferenceService(const std::string& watched)
     if (!watched.empty()) {
         arguments.push_back("--watch");
         arguments.push_back(watched);
+    }
+    if (!fault.empty()) {
+        arguments.push_back("--fault");
+        arguments.push_back(fault);
     }
     m_pid = fork();
     if (m_pid == 0) {

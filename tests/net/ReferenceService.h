@@ -9,8 +9,9 @@
 
 class ReferenceService {
 public:
-    // `watched`: a file whose presence the log records at every request.
-    explicit ReferenceService(const std::string& watched = "");
+    // `watched`: a file whose presence the log records at every request;
+    // `fault`: one of the service's faults ("no-challenge", "empty-reply").
+    explicit ReferenceService(const std::string& watched = "", const std::string& fault = "");
     ~ReferenceService();
     ReferenceService(const ReferenceService&) = delete;
     ReferenceService& operator=(const ReferenceService&) = delete;

@@ -2,10 +2,12 @@
 """The reference score service: the game's three resources over HTTP/1.1,
 with accounts, challenges and games kept in SQLite.
 
-  score_service.py --db FILE [--port N] [--key KEY] [--log FILE] [--watch FILE]
+  score_service.py --db FILE [--port N] [--key KEY] [--log FILE] [--watch FILE] [--fault F]
       Serves on 127.0.0.1 (port 0 picks a free one) and prints "PORT <n>"
       once it listens. Each request is appended to the log as one line:
       method, path, "present" or "absent" for the watched file, and the body.
+      The fault "no-challenge" answers every challenge with 503; the fault
+      "empty-reply" takes games with an empty 200 reply.
   score_service.py --dump FILE
       Prints every stored game, one line each: user, name and the eleven values.
   score_service.py --check-vectors FILE
@@ -118,6 +120,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.record("")
         if self.path != "/glorp-brixel/challenge.php":
             return self.reply(404, "Not Found")
+        if self.server.options.fault == "no-challenge":
+            return self.reply(503, "Busy")
         numbers = self.server.store.issue_challenge(self.server.options.key)
         self.reply(200, " ".join(str(n) for n in numbers))
 
@@ -138,7 +142,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 return self.reply(403, "ERROR")
             return self.reply(200, "%d %d" % store.new_account())
         if self.path == "/glorp-brixel/newgame.php":
-            return self.reply(200, "OK" if self.take_game(form) else "ERROR")
+            if not self.take_game(form):
+                return self.reply(200, "ERROR")
+            return self.reply(200, "" if self.server.options.fault == "empty-reply" else "OK")
         self.reply(404, "Not Found")
 
     def take_game(self, form):
@@ -183,6 +189,7 @@ def main():
     parser.add_argument("--key", default=DEFAULT_KEY)
     parser.add_argument("--log")
     parser.add_argument("--watch")
+    parser.add_argument("--fault", choices=["no-challenge", "empty-reply"])
     parser.add_argument("--dump")
     parser.add_argument("--check-vectors")
     options = parser.parse_args()
