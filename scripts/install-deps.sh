@@ -43,7 +43,7 @@ fi
 SUDO=""
 if [ "$(id -u)" != 0 ]; then
   if ! command -v sudo >/dev/null 2>&1; then
-    echo "Missing Debian packages:$missing. Run this as root, or install sudo, to install them." >&2
+    echo "Run this as root, or install sudo, to install the missing Debian packages:$missing" >&2
     exit 1
   fi
   SUDO=sudo
