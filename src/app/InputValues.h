@@ -18,6 +18,7 @@ enum MouseButton {
 // An SDL 1.2 key symbol (SDLKey).
 typedef int KeyCode;
 
+const KeyCode KEY_RETURN = 13;
 const KeyCode KEY_ESCAPE = 27;
 const KeyCode KEY_SPACE = 32;
 const KeyCode KEY_A = 97;

@@ -7,7 +7,6 @@
 
 namespace {
 
-const KeyCode KEY_RETURN = 13;
 const KeyCode KEY_V = 118;
 // Ctrl+V is the Linux habit; Meta+V is kept for keyboards that send Meta.
 const KeyModifier PASTE_MODIFIERS = KEYMOD_META | KEYMOD_LCTRL | KEYMOD_RCTRL;
