@@ -5,6 +5,7 @@
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
+#include "gw/ImageMeasure.h"
 #include "util/Color.h"
 
 namespace {
@@ -12,16 +13,6 @@ namespace {
 // The bar's theme images: end cap 247 + 2 * state, middle 248 + 2 * state.
 const int END_CAP_IMAGE = 247;
 const int MIDDLE_IMAGE = 248;
-
-float WidthOf(Image* image)
-{
-    return image != nullptr ? static_cast<float>(image->GetWidth()) : 0.0f;
-}
-
-float HeightOf(Image* image)
-{
-    return image != nullptr ? static_cast<float>(image->GetHeight()) : 0.0f;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "asset/Theme.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
+#include "gw/ImageMeasure.h"
 #include "util/Color.h"
 
 namespace {
@@ -17,8 +18,7 @@ const ThemeAssetName ARROW_LIT_IMAGE = 18;
 
 GWComboMenuOption::GWComboMenuOption(Theme* theme)
 {
-    Image* arrow = theme->GetThemeImage(ARROW_IMAGE);
-    m_arrowWidth = arrow != nullptr ? arrow->GetWidth() : 0;
+    m_arrowWidth = static_cast<int>(WidthOf(theme->GetThemeImage(ARROW_IMAGE)));
 }
 
 GWComboMenuOption::~GWComboMenuOption() = default;

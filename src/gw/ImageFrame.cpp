@@ -4,6 +4,7 @@
 
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
+#include "gw/ImageMeasure.h"
 #include "util/Color.h"
 #include "util/MathConstants.h"
 
@@ -44,7 +45,7 @@ void ImageFrame::SetImages(Image* corner, Image* topEdge, Image* sideEdge, Image
     m_topEdge = topEdge;
     m_sideEdge = sideEdge;
     m_middle = middle;
-    m_topBorder = topEdge != nullptr ? topEdge->GetHeight() : 0;
+    m_topBorder = static_cast<int>(HeightOf(topEdge));
     m_bottomBorder = m_topBorder;
     m_leftBorder = sideEdge != nullptr ? sideEdge->GetWidth() : m_topBorder;
     m_rightBorder = m_leftBorder;
