@@ -1,5 +1,7 @@
 #include "app/FakeTheme.h"
 
+#include <string>
+
 FakeTheme::FakeTheme() = default;
 
 FakeTheme::~FakeTheme() = default;
@@ -21,6 +23,20 @@ void FakeTheme::AddButtonImages()
         bool endCap = i % 2 == 0;
         SetImage(247 + i, MakeRef<FakeImage>(names[i], endCap ? BUTTON_CAP_WIDTH : BUTTON_MIDDLE_WIDTH,
                                              BUTTON_HEIGHT).Get());
+    }
+}
+
+void FakeTheme::AddDialogImages()
+{
+    const char* const rows[3] = {"top", "mid", "bot"};
+    const char* const columns[3] = {"left", "mid", "right"};
+    const int widths[3] = {DIALOG_LEFT, 32, DIALOG_RIGHT};
+    const int heights[3] = {DIALOG_TOP, 32, DIALOG_BOTTOM};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            std::string name = std::string("dialog_") + rows[row] + (row == 1 && column == 1 ? "" : columns[column]);
+            SetImage(276 + 3 * row + column, MakeRef<FakeImage>(name, widths[column], heights[row]).Get());
+        }
     }
 }
 

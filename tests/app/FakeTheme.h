@@ -26,6 +26,11 @@ public:
     // middles "btn_middle", "btn_middle_ro", "btn_middle_dwn" of
     // BUTTON_MIDDLE_WIDTH by BUTTON_HEIGHT.
     void AddButtonImages();
+    // The nine pieces of the dialog frame, 276..284, named after their files
+    // ("dialog_topleft" .. "dialog_botright"): the left column
+    // DIALOG_LEFT wide, the right one DIALOG_RIGHT, the top row DIALOG_TOP
+    // high, the bottom one DIALOG_BOTTOM; the middle is 32 by 32.
+    void AddDialogImages();
     void SetLoaded(bool loaded) { m_loaded = loaded; }
 
     Image* GetThemeImage(ThemeAssetName name) override;
@@ -35,6 +40,10 @@ public:
     static constexpr int BUTTON_CAP_WIDTH = 9;
     static constexpr int BUTTON_MIDDLE_WIDTH = 4;
     static constexpr int BUTTON_HEIGHT = 24;
+    static constexpr int DIALOG_LEFT = 12;
+    static constexpr int DIALOG_TOP = 36;
+    static constexpr int DIALOG_RIGHT = 14;
+    static constexpr int DIALOG_BOTTOM = 10;
 
 private:
     ~FakeTheme() override;

@@ -23,6 +23,7 @@
 #include "app/FakeApplication.h"
 #include "app/FakeFont.h"
 #include "app/FakeTheme.h"
+#include "app/InputHandler.h"
 #include "app/RecordingGraphics.h"
 #include "gw/GWControl.h"
 #include "gw/GWEventHandler.h"
@@ -114,6 +115,34 @@ private:
 
     EventLog* m_log;
     std::string m_name;
+};
+
+// The screen under a dialog or panel: logs what gets past everything
+// above it ("below pressed 13", "below released 27", "below mouse") and
+// takes it.
+class BelowRecorder final : public InputHandler {
+public:
+    explicit BelowRecorder(EventLog* log) : m_log(log) {}
+    bool OnKeyPressed(Application*, KeyCode key, char, KeyModifier) override
+    {
+        m_log->push_back("below pressed " + std::to_string(key));
+        return true;
+    }
+    bool OnKeyReleased(Application*, KeyCode key, char, KeyModifier) override
+    {
+        m_log->push_back("below released " + std::to_string(key));
+        return true;
+    }
+    bool OnMousePressed(Application*, MouseButton, KeyModifier) override
+    {
+        m_log->push_back("below mouse");
+        return true;
+    }
+
+private:
+    ~BelowRecorder() override = default;
+
+    EventLog* m_log;
 };
 
 // What most widget tests start from: one log for every logging handler and
