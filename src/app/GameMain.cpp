@@ -9,6 +9,7 @@
 #include "app/WindowState.h"
 #include "app/sdl/DesktopSize.h"
 #include "app/sdl/SDLApplication.h"
+#include "prefs/GamePreferenceServices.h"
 #include "records/HighScores.h"
 #include "records/HighScoresFile.h"
 #include "records/Preference.h"
@@ -40,6 +41,9 @@ int GameMain(int argc, char** argv)
     FileError error;
     ReadWindowState(&application, GetDesktopSize(), folder, &error);
     unread.Add(WINDOW_STATE_FILE, error);
+    // The settings store's messages go to the toolkit's message boxes.
+    GamePreferenceServices services(&application);
+    application.GetPreference()->SetServices(&services);
 
     PlayTimer::Init(&application);
     PlayTimer::GetInstance()->SetExpiredText("Last Game");
@@ -70,6 +74,7 @@ int GameMain(int argc, char** argv)
         state->Shutdown();
     }
     application.ClearHandlers();
+    application.GetPreference()->SetServices(nullptr);
 
     // Every save is tried; the player hears of the ones that failed before
     // the window goes.
