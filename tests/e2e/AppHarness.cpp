@@ -11,32 +11,15 @@
 #include "app/AppMenuBar.h"
 #include "app/AppMenuItem.h"
 #include "app/AppSubMenu.h"
-#include "app/DrawHandler.h"
 #include "app/FileSelectHandler.h"
 #include "app/InputHandler.h"
 #include "app/MenuHandler.h"
 #include "app/QuitMenuHandler.h"
 #include "app/sdl/SDLApplication.h"
-#include "graphics/Graphics.h"
-#include "util/Color.h"
+
+#include "HarnessSupport.h"
 
 namespace {
-
-void Say(const char* format, int a = 0, int b = 0, int c = 0, int d = 0)
-{
-    std::printf(format, a, b, c, d);
-    std::printf("\n");
-    std::fflush(stdout);
-}
-
-class WhiteScreen final : public DrawHandler {
-public:
-    bool OnDraw(Application*, Graphics* graphics) override
-    {
-        graphics->DrawRect(Color(1.0f, 1.0f, 1.0f, 1.0f), Vec3::Origin, Size(800, 600));
-        return false;
-    }
-};
 
 class Panels final : public FileSelectHandler {
 public:
@@ -128,10 +111,5 @@ int main(int argc, char** argv)
     bar->AddSubMenu(window.Get());
     application.SetMenuBar(bar.Get());
 
-    application.PushDrawHandler(MakeRef<WhiteScreen>().Get());
-    application.PushInputHandler(MakeRef<Reporter>().Get());
-    Say("ready");
-    application.Run();
-    Say("stopped");
-    return 0;
+    return RunHarness(&application, MakeRef<Reporter>().Get());
 }

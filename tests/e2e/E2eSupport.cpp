@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -303,6 +304,17 @@ std::vector<std::string> WaitForPixels(unsigned long window, const std::vector<s
     PollUntil(milliseconds, 50, [&] {
         pixels = PixelsOf(window, points);
         return pixels == expected;
+    });
+    return pixels;
+}
+
+std::vector<std::string> WaitForPixelsOtherThan(unsigned long window, const std::vector<std::pair<int, int>>& points,
+                                                const std::string& colour, int milliseconds)
+{
+    std::vector<std::string> pixels;
+    PollUntil(milliseconds, 50, [&] {
+        pixels = PixelsOf(window, points);
+        return std::find(pixels.begin(), pixels.end(), colour) == pixels.end();
     });
     return pixels;
 }

@@ -87,6 +87,10 @@ std::vector<std::string> PixelsOf(unsigned long window, const std::vector<std::p
 std::vector<std::string> WaitForPixels(unsigned long window, const std::vector<std::pair<int, int>>& points,
                                        const std::vector<std::string>& expected,
                                        int milliseconds = CHANGE_DEADLINE);
+// The pixels at the points once none of them shows `colour` any more, or as
+// they were at the deadline: the caller checks them.
+std::vector<std::string> WaitForPixelsOtherThan(unsigned long window, const std::vector<std::pair<int, int>>& points,
+                                                const std::string& colour, int milliseconds = CHANGE_DEADLINE);
 // Waits until the pointer is at this place on the screen.
 bool WaitForPointerAt(int x, int y, int milliseconds = CHANGE_DEADLINE);
 // The folder of the program under test's build tree (the test's working directory).
