@@ -41,8 +41,6 @@ protected:
         }
         return nullptr;
     }
-
-    EventLog log;
 };
 
 TEST_F(GWDialogTest, ContentIsCentredAndTheMouseMappedIntoTheControlsCoordinates)

@@ -30,7 +30,6 @@ protected:
         return drawn;
     }
 
-    EventLog log;  // first: the handlers log as they go
     RefPtr<FakeImage> normal = MakeRef<FakeImage>("start", 200, 60);
     RefPtr<FakeImage> lit = MakeRef<FakeImage>("start_lit", 190, 64);
     RefPtr<FakeImage> marker = MakeRef<FakeImage>("marker", 30, 20);
@@ -151,7 +150,6 @@ protected:
         return drawn;
     }
 
-    EventLog log;  // first: the handlers log as they go
     RefPtr<FakeImage> arrow = MakeRef<FakeImage>("arrow", 20, 30);
     RefPtr<FakeImage> litArrow = MakeRef<FakeImage>("arrow_hl", 20, 30);
     RefPtr<GWPanel> panel = MakeRef<GWPanel>();

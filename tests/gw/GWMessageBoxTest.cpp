@@ -40,8 +40,6 @@ protected:
         return lefts;
     }
     RefPtr<LoggingHandler> Handler(const std::string& name) { return MakeRef<LoggingHandler>(&log, name); }
-
-    EventLog log;  // first: the handlers log until the application lets go of them
 };
 
 TEST_F(GWMessageBoxTest, ButtonsStandInARowUnderTheMessageCentredOverThem)
