@@ -100,9 +100,10 @@ bool GlorpNet::SendGameData(const PlayerData& account, const SString& name, int 
         "score",     "mode",           "diff",        "gameTime",   "glorpsUsed", "magicGlorps",
         "dropCount", "skullDropCount", "bounceCount", "gameStreak", "dropStreak",
     };
-    const int32_t values[GAME_VALUES] = {score,     int32_t(mode),  int32_t(difficulty), gameTime,
-                                         glorpsUsed, magicGlorps,   dropCount,           skullDropCount,
-                                         bounceCount, gameStreak,   dropStreak};
+    const int32_t values[GAME_VALUES] = {
+        score,     int32_t(mode),  int32_t(difficulty), gameTime,   glorpsUsed, magicGlorps,
+        dropCount, skullDropCount, bounceCount,         gameStreak, dropStreak,
+    };
     int32_t check = ComputeCheckValue(GetScoreServiceKey(), name, values, account.pass);
 
     SString answer = GetNewChallenge();

@@ -45,7 +45,7 @@ HttpResponse::HttpResponse(const SString& text)
 
 SString HttpResponse::GetHeaderValue(const SString& name) const
 {
-    // operator[] would add the name; this accessor must not change the table.
+    // Looked up only once Contains has found the name, so operator[] adds nothing.
     if (!m_headerTable.Contains(name))
         return SString::blank;
     return const_cast<HashTable<SString, SString, SelfHasher>&>(m_headerTable)[name];
