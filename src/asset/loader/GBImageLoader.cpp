@@ -57,20 +57,20 @@ void Blend(const unsigned char* from, unsigned char* to)
     to[3] = 255;
 }
 
-Surface OpenPicture(const GBImageLoader::MemberOpener& open, const SString& path, const Color& tint)
+Surface OpenPicture(const GBImageLoader::MemberOpener& open, const SString& path)
 {
     RefPtr<AssetIO> stream;
     stream.Own(open(path));
     if (!stream) {
         throw LOAD_ERROR_CANNOT_OPEN;
     }
-    return LoadSurface(stream.Get(), tint);
+    return DecodeRgbaSurface(stream.Get());
 }
 
 // The skull column of the default sheet, copied as it is, transparency included.
 void CopySkullColumn(SDL_Surface* sheet, const GBImageLoader::MemberOpener& open)
 {
-    Surface defaults = OpenPicture(open, DEFAULT_GLORP_SET_PATH, Color(1.0f, 1.0f, 1.0f, 1.0f));
+    Surface defaults = OpenPicture(open, DEFAULT_GLORP_SET_PATH);
     const int left = SKULL_COLUMN * CELL_SIZE;
     const int width = (defaults->w < sheet->w ? defaults->w : sheet->w) - left;
     const int height = defaults->h < sheet->h ? defaults->h : sheet->h;
@@ -79,20 +79,51 @@ void CopySkullColumn(SDL_Surface* sheet, const GBImageLoader::MemberOpener& open
     }
 }
 
-}  // namespace
-
-Surface LoadSurface(AssetIO* stream, const Color& tint)
+void TintSurface(SDL_Surface* surface, const Color& tint)
 {
-    Surface surface = DecodeRgbaSurface(stream);
     const float factors[4] = {tint.r, tint.g, tint.b, tint.a};
     for (int y = 0; y < surface->h; ++y) {
-        unsigned char* pixel = PixelAt(surface.get(), 0, y);
+        unsigned char* pixel = PixelAt(surface, 0, y);
         for (int x = 0; x < surface->w * 4; ++x) {
             const float value = static_cast<float>(pixel[x]) * factors[x % 4];
             // Written so that not-a-number gives 0.
             pixel[x] = value > 255.0f ? 255 : value > 0.0f ? static_cast<unsigned char>(value) : 0;
         }
     }
+}
+
+}  // namespace
+
+// The part pictures of one sheet, each decoded once: a set repeats the same
+// choices in several pieces.
+class GBImageLoader::PartPictures {
+public:
+    explicit PartPictures(const MemberOpener& open) : m_open(open) {}
+
+    // A copy of the name's picture in the tint.
+    Surface Get(BuilderAssetName name, const Color& tint)
+    {
+        Surface& decoded = m_decoded[name];
+        if (!decoded) {
+            decoded = OpenPicture(m_open, SString(THEME_PATH_PREFIX) + BuilderMappings[size_t(name)].path);
+        }
+        Surface copy = CreateRgbaSurface(decoded->w, decoded->h);
+        for (int y = 0; y < decoded->h; ++y) {
+            std::memcpy(PixelAt(copy.get(), 0, y), PixelAt(decoded.get(), 0, y), static_cast<size_t>(decoded->w) * 4);
+        }
+        TintSurface(copy.get(), tint);
+        return copy;
+    }
+
+private:
+    const MemberOpener& m_open;
+    Surface m_decoded[BUILDER_ASSET_COUNT];
+};
+
+Surface LoadSurface(AssetIO* stream, const Color& tint)
+{
+    Surface surface = DecodeRgbaSurface(stream);
+    TintSurface(surface.get(), tint);
     return surface;
 }
 
@@ -112,6 +143,7 @@ Asset* GBImageLoader::LoadAsset(Application* application, AssetIO* stream)
 Surface GBImageLoader::ComposeSheet(const CustomGlorpSet* set, const MemberOpener& open)
 {
     Surface sheet = CreateRgbaSurface(SHEET_COLUMNS * CELL_SIZE, SHEET_ROWS * CELL_SIZE);
+    PartPictures pictures(open);
     for (int piece = 0; piece < CUSTOM_GLORP_COUNT; ++piece) {
         const CustomGlorp* glorp = set->GetCustomGlorp(piece);
         if (glorp == nullptr) {
@@ -119,7 +151,7 @@ Surface GBImageLoader::ComposeSheet(const CustomGlorpSet* set, const MemberOpene
         }
         for (Builder::FeatureIndex feature : Builder::PART_ORDER) {
             ComposePart(sheet.get(), piece, feature, glorp->GetCustomSavingGlorp()->GetCustomSavingGlorpPart(feature),
-                        open);
+                        pictures);
         }
     }
     CopySkullColumn(sheet.get(), open);
@@ -127,7 +159,7 @@ Surface GBImageLoader::ComposeSheet(const CustomGlorpSet* set, const MemberOpene
 }
 
 void GBImageLoader::ComposePart(SDL_Surface* sheet, int piece, int feature, const CustomSavingGlorpPart& record,
-                                const MemberOpener& open)
+                                PartPictures& pictures)
 {
     // The bounds keep every value below in range and the scaled copy small.
     if (!IsSavingPartValid(record)) {
@@ -146,8 +178,7 @@ void GBImageLoader::ComposePart(SDL_Surface* sheet, int piece, int feature, cons
     if (!unscaled && (static_cast<int>(scaledWidth) < 1 || static_cast<int>(scaledHeight) < 1)) {
         return;  // nothing of it would show
     }
-    Surface part = OpenPicture(open, SString(THEME_PATH_PREFIX) + BuilderMappings[size_t(record.smallName)].path,
-                               Color(record.red, record.green, record.blue, 1.0f));
+    Surface part = pictures.Get(record.smallName, Color(record.red, record.green, record.blue, 1.0f));
     Surface scaled;
     if (!unscaled) {
         scaled = ScaleSDLSurface(part.get(), {0, 0, CELL_SIZE, CELL_SIZE}, scaledWidth, scaledHeight,

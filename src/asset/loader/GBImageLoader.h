@@ -52,8 +52,10 @@ private:
         int height;
     };
 
+    class PartPictures;
+
     static void ComposePart(SDL_Surface* sheet, int piece, int feature, const CustomSavingGlorpPart& record,
-                            const MemberOpener& open);
+                            PartPictures& pictures);
     // The frame scaled by nearest neighbour to the size (each float
     // truncated): a new surface, filled only inside the window, the part
     // that a blit will read; the rest stays transparent.
