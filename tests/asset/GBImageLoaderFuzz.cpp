@@ -4,7 +4,9 @@
 // 512 x 256 sheet. An input whose first byte is even is the file itself;
 // otherwise the rest are edits of a valid file's part fields (two bytes
 // choosing the field, four its new value), so that sizes and positions of
-// every kind reach the composer.
+// every kind reach the composer. When the first byte's second and third
+// bits are both set, the art has the real size; otherwise it is small art,
+// which is quicker to compose.
 
 #include <cstddef>
 #include <cstdint>
@@ -66,11 +68,17 @@ std::string Picture(int width, int height)
     return folder.Read("picture.png");
 }
 
-AssetIO* OpenArt(const SString& path)
+// Part pictures of the real layout (64 wide, 64 per expression row), or
+// small ones that leave most frames outside the picture.
+GBImageLoader::MemberOpener ArtOpener(bool fullSize)
 {
-    static const std::string part = Picture(64, 256);
-    static const std::string sheet = Picture(512, 256);
-    return new MemoryAssetIO(path == DEFAULT_GLORP_SET_PATH ? sheet : part);
+    static const std::string parts[2] = {Picture(16, 64), Picture(64, 256)};
+    static const std::string sheets[2] = {Picture(480, 8), Picture(512, 256)};
+    const std::string& part = parts[fullSize ? 1 : 0];
+    const std::string& sheet = sheets[fullSize ? 1 : 0];
+    return [&part, &sheet](const SString& path) {
+        return new MemoryAssetIO(path == DEFAULT_GLORP_SET_PATH ? sheet : part);
+    };
 }
 
 }  // namespace
@@ -102,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             VERIFY(IsSavingPartValid(set->GetCustomGlorp(piece)->GetCustomSavingGlorp()->GetCustomSavingGlorpPart(feature)));
         }
     }
-    Surface sheet = GBImageLoader::ComposeSheet(set.Get(), OpenArt);
+    Surface sheet = GBImageLoader::ComposeSheet(set.Get(), ArtOpener(size > 0 && (data[0] & 6) == 6));
     VERIFY(sheet->w == 512 && sheet->h == 256);
     return 0;
 }
