@@ -65,7 +65,7 @@ std::string PartMember(BuilderAssetName name)
 }
 
 // One part of a test piece.
-struct PartSpec {
+struct TestPart {
     FeatureIndex feature;
     BuilderAssetName smallName;
     Size size = Size(128, 128);
@@ -74,12 +74,12 @@ struct PartSpec {
 };
 
 // A set whose listed pieces hold the parts given; the others are empty.
-RefPtr<CustomGlorpSet> SetOf(std::initializer_list<PartSpec> parts, std::initializer_list<int> pieces = {0})
+RefPtr<CustomGlorpSet> SetOf(std::initializer_list<TestPart> parts, std::initializer_list<int> pieces = {0})
 {
     RefPtr<CustomGlorpSet> set = MakeRef<CustomGlorpSet>();
     for (int index : pieces) {
         RefPtr<CustomGlorp> piece = MakeRef<CustomGlorp>();
-        for (const PartSpec& part : parts) {
+        for (const TestPart& part : parts) {
             piece->AddGlorpPart(part.feature, nullptr, nullptr, part.smallName, part.smallName, 0, part.color,
                                 part.size, part.position);
         }
@@ -381,9 +381,9 @@ TEST_F(GBImageLoaderTest, MissingOrBrokenArtAndImpossibleRecordsFailTheLoad)
     EXPECT_EQ(ComposeError(SetOf({{FEATURE_HEAD, 1}}).Get()), LOAD_ERROR_CANNOT_OPEN);
     EXPECT_EQ(ComposeError(SetOf({{FEATURE_NOSE, 68}}).Get()), LOAD_ERROR_CANNOT_DECODE);
     // Sizes and positions no set file may hold, made in memory.
-    for (const PartSpec& part : {PartSpec{FEATURE_HEAD, 0, Size(1e30f, 128)}, PartSpec{FEATURE_HEAD, 0, Size(128, -1)},
-                                 PartSpec{FEATURE_HEAD, 0, Size(128, 128), Vec3(-3e9f, 0, 0)},
-                                 PartSpec{FEATURE_HEAD, 0, Size(128, 128), Vec3(0, float(INT_MAX), 0)}}) {
+    for (const TestPart& part : {TestPart{FEATURE_HEAD, 0, Size(1e30f, 128)}, TestPart{FEATURE_HEAD, 0, Size(128, -1)},
+                                 TestPart{FEATURE_HEAD, 0, Size(128, 128), Vec3(-3e9f, 0, 0)},
+                                 TestPart{FEATURE_HEAD, 0, Size(128, 128), Vec3(0, float(INT_MAX), 0)}}) {
         EXPECT_EQ(ComposeError(SetOf({part}).Get()), LOAD_ERROR_CANNOT_DECODE);
     }
     m_members.erase(DEFAULT_GLORP_SET_PATH);
