@@ -1,8 +1,31 @@
 #include "prefs/GamePreferenceServices.h"
 
+#include "app/GameState.h"
 #include "gw/GWMessageBox.h"
+#include "prefs/PuzzlePref.h"
+#include "prefs/SoundPref.h"
 
 void GamePreferenceServices::ShowMessageBox(const SString& title, const SString& message)
 {
     GWMessageBox::Show(m_application, title, message, GWMessageBox::OK_BUTTON, nullptr, nullptr);
 }
+
+StringListBoxItem* GamePreferenceServices::AddToPuzzleListBox(const SString& name)
+{
+    PuzzlePref* page = m_window.GetPuzzlePref();
+    return page != nullptr ? page->AddToPuzzleListBox(name) : nullptr;
+}
+
+StringListBoxItem* GamePreferenceServices::GetSelectedPuzzleSet()
+{
+    PuzzlePref* page = m_window.GetPuzzlePref();
+    return page != nullptr ? page->GetSelectedPuzzleSet() : nullptr;
+}
+
+SString GamePreferenceServices::GetMusicName()
+{
+    SoundPref* page = m_window.GetSoundPref();
+    return page != nullptr ? page->GetMusicName() : SString::blank;
+}
+
+int GamePreferenceServices::GetStateName(GameState* state) { return state != nullptr ? state->GetStateName() : -1; }

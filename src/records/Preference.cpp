@@ -95,6 +95,21 @@ Preference::Preference(Application* application, const SString& folder)
 
 Preference::~Preference() = default;
 
+void Preference::Show() {
+    if (m_services)
+        m_services->ShowWindow();
+}
+
+void Preference::Show(const SString& tab) {
+    if (m_services)
+        m_services->ShowWindow(tab);
+}
+
+void Preference::Hide() {
+    if (m_services)
+        m_services->HideWindow();
+}
+
 void Preference::InitPrefs() {
     std::copy(PREF_DEFAULTS, PREF_DEFAULTS + PREF_VAR_COUNT, m_storedPrefs);
     m_currentGlorpSet = AddGlorpSet(DEFAULT_GLORP_SET_PATH, true);

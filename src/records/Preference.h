@@ -51,6 +51,13 @@ inline constexpr const char* BLANK_BG_PATH = "Images/backgrounds/new/blank_64.pn
 inline constexpr const char* PREFERENCE_FONT = "VeraBd.ttf";
 inline constexpr int BGM_TITLE_COUNT = 7;
 
+// The preferences window's tabs, by the names Show(tab) takes.
+inline constexpr const char* PREFERENCE_TAB_GENERAL = "General";
+inline constexpr const char* PREFERENCE_TAB_APPEARANCE = "Game";
+inline constexpr const char* PREFERENCE_TAB_SOUND = "Sound";
+inline constexpr const char* PREFERENCE_TAB_BACKGROUND = "Background";
+inline constexpr const char* PREFERENCE_TAB_PUZZLE = "Puzzle";
+
 extern const char* const PREFERENCE_FILE;
 
 class Preference {
@@ -68,6 +75,15 @@ public:
     // The screens the store talks to; not owned, and they outlive the store.
     // Until they are set, the store shows nothing and finds no rows.
     void SetServices(PreferenceServices* services) { m_services = services; }
+
+    // The preferences window over the store, built at every showing: opens
+    // it on "General", and does nothing more while it is shown.
+    void Show();
+    // Opens it on the named tab, or only brings that tab to the front while
+    // it is shown. A name no tab has leaves every page hidden.
+    void Show(const SString& tab);
+    // Closes it without applying its edits (nothing when it is not shown).
+    void Hide();
 
     // Once, right after construction: applies the stored sound settings to
     // the sound player and picks the backgrounds play may show.

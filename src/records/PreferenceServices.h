@@ -1,9 +1,9 @@
 #pragma once
 
 // What the settings store asks of the screens around it: the widget
-// toolkit's message box, the rows of the preferences window's "Game" and
-// "Puzzle" tabs, the "Sound" tab's music label, the current state's name and
-// the main menu. The game hands the store one implementation; each call
+// toolkit's message box, the preferences window with the rows of its "Game"
+// and "Puzzle" tabs and the "Sound" tab's music label, the current state's
+// name and the main menu. The game hands the store one implementation; each call
 // stands for the toolkit, window or menu operation named beside it.
 
 #include "util/SString.h"
@@ -21,6 +21,11 @@ public:
     // GWMessageBox::Show(application, title, message, 1, null, null): a box
     // with one OK button and no handlers, returning at once.
     virtual void ShowMessageBox(const SString& title, const SString& message) = 0;
+
+    // Preference::Show(), Show(tab) and Hide: the preferences window.
+    virtual void ShowWindow() = 0;
+    virtual void ShowWindow(const SString& tab) = 0;
+    virtual void HideWindow() = 0;
 
     // AppearancePrefs::AddToListBox: a "Game" tab row for the piece set.
     virtual void AddToListBox(PrefGlorpItem* item) = 0;

@@ -143,12 +143,9 @@ TEST_F(PreferenceTest, OpeningTheWindowDiscardsUnconfirmedChanges) {
 }
 
 TEST_F(PreferenceTest, OkWarnsAboutCheesyScoresAndProfiles) {
-    const char* cheesy = "Your current preference settings will earn you a cheesy score.  ";
-    const char* profile =
-        "You are using a player statistics set.  All scores will be recorded in this set until changed.  ";
-    const char* both =
-        "You are using a player statistics set and your current preference settings will earn you a cheesy "
-        "score.  ";
+    const char* cheesy = CHEESY_WARNING_TEXT;
+    const char* profile = PROFILE_WARNING_TEXT;
+    const char* both = BOTH_WARNINGS_TEXT;
     const struct {
         int profileWarning;
         int cheesyWarning;
@@ -393,4 +390,11 @@ TEST_F(PreferenceTest, MusicPathsComeFromTheTable) {
     EXPECT_EQ(tracks.count(store.GetSelectedBGMPath().GetText()), 1u);
     store.IncrementBGMTitle();
     EXPECT_EQ(store.GetSelectedBGMPath(), "BGM/Rumo's Glide.ogg");
+}
+
+TEST_F(PreferenceTest, ShowAndHideGoToTheWindowOfTheServices) {
+    store.Show();
+    store.Show(PREFERENCE_TAB_PUZZLE);
+    store.Hide();
+    EXPECT_EQ(services.windowCalls, (std::vector<std::string>{"Show", "Show Puzzle", "Hide"}));
 }

@@ -11,11 +11,21 @@
 #include "records/PreferenceServices.h"
 #include "sound/SoundPlayer.h"
 
-// Records the four setting calls as text ("SetMusicVolume 0.4"); the rest
-// of the player does nothing.
+// The texts of the store's warning at OK.
+inline constexpr const char* CHEESY_WARNING_TEXT = "Your current preference settings will earn you a cheesy score.  ";
+inline constexpr const char* PROFILE_WARNING_TEXT =
+    "You are using a player statistics set.  All scores will be recorded in this set until changed.  ";
+inline constexpr const char* BOTH_WARNINGS_TEXT =
+    "You are using a player statistics set and your current preference settings will earn you a cheesy "
+    "score.  ";
+
+// Records the four setting calls as text ("SetMusicVolume 0.4"), and the
+// music calls apart ("PlayStream BGM/Lirra Breeze.ogg 1", "StopStream",
+// "PauseStream"); the rest of the player does nothing.
 class RecordingSoundPlayer : public SoundPlayer {
 public:
     std::vector<std::string> calls;
+    std::vector<std::string> streamCalls;
 
     void SetEffectVolume(float gain) override { calls.push_back("SetEffectVolume " + Number(gain)); }
     void SetEffectEnabled(bool on) override { calls.push_back(std::string("SetEffectEnabled ") + (on ? "1" : "0")); }
@@ -24,12 +34,14 @@ public:
 
     void RegisterStreamerFactory(SString, SoundStreamerFactory*) override {}
     void PlaySound(Sound*, const Vec3&) override {}
-    void PlayStream(SString, bool) override {}
-    void StopStream() override {}
+    void PlayStream(SString path, bool loop) override {
+        streamCalls.push_back(std::string("PlayStream ") + path.GetText() + (loop ? " 1" : " 0"));
+    }
+    void StopStream() override { streamCalls.push_back("StopStream"); }
     SString GetActiveStreamPath() override { return SString(); }
     bool IsStreamLooping() override { return false; }
     void UpdateStream() override {}
-    void PauseStream() override {}
+    void PauseStream() override { streamCalls.push_back("PauseStream"); }
     void ResumeStream() override {}
     Sound* CreateSound(unsigned char* pcm, unsigned long, unsigned int, unsigned int) override {
         delete[] pcm;
@@ -66,6 +78,7 @@ public:
     std::string musicName = "Random";
     int stateName = 0;
     std::vector<std::string> menuCalls;
+    std::vector<std::string> windowCalls;
 
     StringListBoxItem* PuzzleRow(size_t index) const { return Handle<StringListBoxItem>(&m_rowSlots.at(index)); }
     static MainMenuState* Menu() { return Handle<MainMenuState>(&s_menuSlot); }
@@ -74,6 +87,9 @@ public:
     void ShowMessageBox(const SString& title, const SString& message) override {
         messages.push_back({title.GetText(), message.GetText()});
     }
+    void ShowWindow() override { windowCalls.push_back("Show"); }
+    void ShowWindow(const SString& tab) override { windowCalls.push_back(std::string("Show ") + tab.GetText()); }
+    void HideWindow() override { windowCalls.push_back("Hide"); }
     void AddToListBox(PrefGlorpItem* item) override { glorpRows.push_back(item); }
     void RemovePrefGlorpItem(GlorpBuilderListBoxItem* row) override { removedGlorpRows.push_back(row); }
     StringListBoxItem* AddToPuzzleListBox(const SString& name) override {
