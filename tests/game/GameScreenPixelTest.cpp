@@ -15,16 +15,15 @@
 #include "app/PlayTimer.h"
 #include "app/UpdateHandler.h"
 #include "app/sdl/SDLApplication.h"
-#include "asset/AssetLoader.h"
 #include "asset/Theme.h"
 #include "board/BoardLayout.h"
 #include "board/FakeGameplayScreen.h"
 #include "board/FakeRules.h"
-#include "game/CompositeGlorpSet.h"
 #include "game/GameFont.h"
 #include "game/GameImages.h"
+#include "game/CompositeGlorpSet.h"
 #include "game/GameScreenScene.h"
-#include "game/SingleImageGlorpSet.h"
+#include "game/PackageGameArt.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
@@ -32,8 +31,6 @@
 #include "util/Platform.h"
 
 namespace {
-
-const char* const BACKGROUND = "Images/backgrounds/classic/bluerug_512.png";
 
 std::string ProgramPath()
 {
@@ -107,24 +104,8 @@ protected:
         argv[0] = &program[0];
         app = std::make_unique<SDLApplication>(1, argv, "Glorp Game Screen Test", 800, 600);
         PlayTimer::Init(app.get());
-        AssetLoader* loader = app->GetAssetLoader();
-        AssetGroup* gameImages = app->GetTheme()->GetAssetGroup(STATE_GAMEPLAY);
-        loader->LoadGroup(gameImages, nullptr);
-        loader->WaitForLoad(gameImages);
-
-        set = MakeRef<CompositeGlorpSet>();
-        set->AddSet(MakeRef<SingleImageGlorpSet>(loader, DEFAULT_GLORP_SET_PATH, 8, true).Get(), 1, 8);
-        set->AddSet(MakeRef<SingleImageGlorpSet>(loader, "Themes/default/Images/magic_default.png", 3, true).Get(),
-                    9, 11);
-        set->AddSet(MakeRef<SingleImageGlorpSet>(loader, "Themes/default/Images/spider64x64.png", 1, true).Get(),
-                    12);
-        pieces = loader->CreateGroup();
-        set->PreloadAssets(pieces);
-        int background = pieces->Add(BACKGROUND, AssetGroup::PACKAGE_MEMBER);
-        loader->LoadGroup(pieces, nullptr);
-        loader->WaitForLoad(pieces);
-        backgroundImage = loader->GetImage(background);
-        ASSERT_NE(backgroundImage, nullptr);
+        art = std::make_unique<PackageGameArt>(app.get());
+        ASSERT_NE(art->background, nullptr);
     }
 
     void TearDown() override
@@ -135,7 +116,7 @@ protected:
         scene.reset();
         actors = nullptr;
         model.reset();
-        delete pieces;
+        art.reset();
         app.reset();
     }
 
@@ -152,7 +133,7 @@ protected:
         model->SetCannonLoader(std::move(loaderActors));
         model->SetCurrentGlorp(Glorp(2));
         model->SetNextGlorp(Glorp(3));
-        scene = std::make_unique<GameScreenScene>(app.get(), model.get(), actors, set.Get(), backgroundImage);
+        scene = std::make_unique<GameScreenScene>(app.get(), model.get(), actors, art->set.Get(), art->background);
         scene->Push();
         // The aiming line's colour follows the clock; the cases that compare
         // two pictures leave it out.
@@ -187,9 +168,7 @@ protected:
     std::string program;
     char* argv[2] = {nullptr, nullptr};
     std::unique_ptr<SDLApplication> app;
-    RefPtr<CompositeGlorpSet> set;
-    AssetGroup* pieces = nullptr;
-    Image* backgroundImage = nullptr;
+    std::unique_ptr<PackageGameArt> art;
     FakeGameplayScreen gameplay;
     RefPtr<FakeRules> rules;
     std::unique_ptr<GameModel> model;
