@@ -92,9 +92,8 @@ void BoardView::DrawBoardFrame(Application* application, Graphics* graphics)
 void BoardView::DrawBoardFrame(Application* application, Graphics* graphics, const Size& size)
 {
     Theme* theme = application->GetTheme();
-    Image* corner = theme->GetThemeImage(IMAGE_FRAME_CORNER);
-    Image* edge = theme->GetThemeImage(IMAGE_FRAME_PIECE);
-    VERIFY(corner != nullptr && edge != nullptr);
+    Image* corner = GetGameImage(theme, IMAGE_FRAME_CORNER);
+    Image* edge = GetGameImage(theme, IMAGE_FRAME_PIECE);
     float cw = static_cast<float>(corner->GetWidth());
     float ch = static_cast<float>(corner->GetHeight());
     float eh = static_cast<float>(edge->GetHeight());

@@ -8,13 +8,11 @@
 #include "game/GameImages.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
-#include "util/Verify.h"
 
 void DeadzoneLayer::DrawLayer(Application* application, Graphics* graphics, GlorpBoard*, const BoardMetrics* metrics)
 {
-    Image* blocks = application->GetTheme()->GetThemeImage(IMAGE_RED_BLOCKS);
-    Image* bar = application->GetTheme()->GetThemeImage(IMAGE_SILVER_BAR);
-    VERIFY(blocks != nullptr && bar != nullptr);
+    Image* blocks = GetGameImage(application->GetTheme(), IMAGE_RED_BLOCKS);
+    Image* bar = GetGameImage(application->GetTheme(), IMAGE_SILVER_BAR);
     graphics->Translate(metrics->deadzoneOrigin);
     graphics->DrawImageTiled(blocks, Vec3(), Size(metrics->boardSize.width,
                                                   metrics->boardSize.height - metrics->deadzoneOrigin.y),

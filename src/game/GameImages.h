@@ -4,6 +4,9 @@
 
 #include "asset/ThemeMappings.h"
 
+class Image;
+class Theme;
+
 enum GameImage : ThemeAssetName {
     IMAGE_CHEESE_ICON = 7,
     IMAGE_SCREEN_BACKGROUND = 226,
@@ -29,3 +32,7 @@ enum GameImage : ThemeAssetName {
     IMAGE_WEB_BACKGROUND = 264,
     IMAGE_CANNON_ICON = 270,
 };
+
+// The theme's loaded image of that number. The game's theme group is loaded
+// before the game screen draws, so a missing one is a broken invariant.
+Image* GetGameImage(Theme* theme, ThemeAssetName name);

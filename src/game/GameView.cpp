@@ -14,7 +14,6 @@
 #include "graphics/Image.h"
 #include "records/Preference.h"
 #include "util/MathConstants.h"
-#include "util/Verify.h"
 
 const Vec3 SCORE_ICON_SCALE(0.3f, 0.3f, 1);
 const char* const GLORPS_USED_PREFIX = "Glorps Used: ";
@@ -31,9 +30,7 @@ const float GLOBE_GLASS_DROP = 19;
 
 Image* Required(Application* application, ThemeAssetName name)
 {
-    Image* image = application->GetTheme()->GetThemeImage(name);
-    VERIFY(image != nullptr);
-    return image;
+    return GetGameImage(application->GetTheme(), name);
 }
 
 int Half(int size)

@@ -8,7 +8,6 @@
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
 #include "util/Color.h"
-#include "util/Verify.h"
 
 void GlorpPressLayer::DrawLayer(Application* application, Graphics* graphics, GlorpBoard* board,
                                 const BoardMetrics* metrics)
@@ -17,9 +16,8 @@ void GlorpPressLayer::DrawLayer(Application* application, Graphics* graphics, Gl
     if (d <= 0) {
         return;
     }
-    Image* plate = application->GetTheme()->GetThemeImage(IMAGE_METAL_PRESS);
-    Image* piston = application->GetTheme()->GetThemeImage(IMAGE_SCREW);
-    VERIFY(plate != nullptr && piston != nullptr);
+    Image* plate = GetGameImage(application->GetTheme(), IMAGE_METAL_PRESS);
+    Image* piston = GetGameImage(application->GetTheme(), IMAGE_SCREW);
     float w = metrics->boardSize.width;
     float sh = w / static_cast<float>(plate->GetWidth()) * static_cast<float>(plate->GetHeight());
     graphics->DrawImage(plate, Vec3(0, sh - d, 0), Size(w, sh), Graphics::FLIP_NONE, Color::White);

@@ -16,7 +16,6 @@
 #include "graphics/Sprite.h"
 #include "util/Color.h"
 #include "util/MathConstants.h"
-#include "util/Verify.h"
 
 namespace {
 
@@ -29,13 +28,6 @@ const Vec3 GUN_CENTER(41, 41, 0);
 // A globe's glass sits this far below the piece it carries.
 const float GLASS_DROP = 39;
 
-Image* Required(Theme* theme, ThemeAssetName name)
-{
-    Image* image = theme->GetThemeImage(name);
-    VERIFY(image != nullptr);
-    return image;
-}
-
 Vec3 HalfSize(const Image* image)
 {
     return Vec3(static_cast<float>(image->GetWidth() / 2), static_cast<float>(image->GetHeight() / 2), 0);
@@ -46,8 +38,8 @@ Vec3 HalfSize(const Image* image)
 PlayerWidgetLayer::PlayerWidgetLayer(Theme* theme, GameModel* model, CannonLoadingActors* actors, GlorpSet* set)
     : m_model(model), m_actors(actors), m_set(set)
 {
-    m_robotSprite = MakeRef<Sprite>(Required(theme, IMAGE_ROBOT), ROBOT_FRAMES, 1, ROBOT_FRAMES);
-    m_cannonSprite = MakeRef<Sprite>(Required(theme, IMAGE_GUN_BARREL), CANNON_FRAMES, 1, CANNON_FRAMES);
+    m_robotSprite = MakeRef<Sprite>(GetGameImage(theme, IMAGE_ROBOT), ROBOT_FRAMES, 1, ROBOT_FRAMES);
+    m_cannonSprite = MakeRef<Sprite>(GetGameImage(theme, IMAGE_GUN_BARREL), CANNON_FRAMES, 1, CANNON_FRAMES);
 }
 
 PlayerWidgetLayer::~PlayerWidgetLayer() = default;
@@ -102,7 +94,7 @@ void PlayerWidgetLayer::DrawLayer(Application* application, Graphics* graphics, 
     if (columns > 5) {
         graphics->PushTransform();
         DrawElevator(theme, graphics);
-        Image* glass = Required(theme, IMAGE_GLOBE_GLASS);
+        Image* glass = GetGameImage(theme, IMAGE_GLOBE_GLASS);
         if (const GlorpBubbleDesc* globe = m_actors->GetBubble2CannonDesc()) {
             DrawGlobe(glass, graphics, globe->GetPosition(), m_model->GetTransitionGlorp());
         }
@@ -123,7 +115,7 @@ void PlayerWidgetLayer::DrawCannon(Theme* theme, Graphics* graphics)
     graphics->DrawSprite(m_cannonSprite.Get(), GetCannonFrame(m_model), BARREL_PIVOT, Graphics::FLIP_NONE,
                          Color::White);
     graphics->PopTransform();
-    graphics->DrawImage(Required(theme, IMAGE_GUN_WINDOW), GUN_CENTER, Graphics::FLIP_NONE, Color::White);
+    graphics->DrawImage(GetGameImage(theme, IMAGE_GUN_WINDOW), GUN_CENTER, Graphics::FLIP_NONE, Color::White);
     graphics->PopTransform();
 
     Glorp current = m_model->GetCurrentGlorp();
@@ -133,7 +125,7 @@ void PlayerWidgetLayer::DrawCannon(Theme* theme, Graphics* graphics)
 
     graphics->PushTransform();
     graphics->Scale(WIDGET_SCALE);
-    graphics->DrawImage(Required(theme, IMAGE_GUN_GLASS), GUN_CENTER, Graphics::FLIP_NONE, Color::White);
+    graphics->DrawImage(GetGameImage(theme, IMAGE_GUN_GLASS), GUN_CENTER, Graphics::FLIP_NONE, Color::White);
     graphics->PopTransform();
 }
 
@@ -152,12 +144,12 @@ void PlayerWidgetLayer::DrawRobot(Graphics* graphics)
 void PlayerWidgetLayer::DrawElevator(Theme* theme, Graphics* graphics)
 {
     // The empty car is centred with the glass's size, so the two line up.
-    Image* glass = Required(theme, IMAGE_GLOBE_GLASS);
+    Image* glass = GetGameImage(theme, IMAGE_GLOBE_GLASS);
     graphics->PushTransform();
     graphics->Translate(Vec3(0, m_actors->GetElevatorDesc()->GetPosition().y, 0));
     graphics->Translate(Vec3(0, GLASS_DROP, 0));
     graphics->Scale(WIDGET_SCALE);
-    graphics->DrawImage(Required(theme, IMAGE_GLORP_GLOBE), HalfSize(glass), Graphics::FLIP_NONE, Color::White);
+    graphics->DrawImage(GetGameImage(theme, IMAGE_GLORP_GLOBE), HalfSize(glass), Graphics::FLIP_NONE, Color::White);
     graphics->PopTransform();
 }
 

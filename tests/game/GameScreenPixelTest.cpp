@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "app/PlayTimer.h"
+#include "app/RecordingGraphics.h"
 #include "app/UpdateHandler.h"
 #include "app/sdl/SDLApplication.h"
 #include "asset/Theme.h"
@@ -25,6 +27,7 @@
 #include "game/GameScreenScene.h"
 #include "game/PackageGameArt.h"
 #include "graphics/Font.h"
+#include "graphics/GLImage.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
 #include "graphics/WindowPixels.h"
@@ -281,6 +284,32 @@ TEST_F(GameScreenPixelTest, NarrowBoardShowsTheNextPieceInTheGlobe)
     // The globe stands at (458, 545); the piece is 64 units at 57 %.
     float half = 32 * 0.57f;
     EXPECT_TRUE(Within(Changed(before, after), 458 - half, 545 - half, 458 + half, 545 + half));
+}
+
+// The package's magic and spider images keep the widths that make the
+// columns past them (kinds 9 to 12 are columns 8 to 11) wrap onto their
+// own cells once the renderer repeats the texture.
+TEST_F(GameScreenPixelTest, PackageMagicAndSpiderPiecesWrapOntoTheirCells)
+{
+    struct Case {
+        signed char kind;
+        int firstPixel, lastPixel;  // the image's pixel columns the cell covers
+    };
+    const Case cases[] = {{GLORP_ROWBUILDER, 0, 64}, {GLORP_STONE, 64, 128}, {GLORP_WILDCARD, 128, 192},
+                          {GLORP_SPIDER, 0, 64}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(c.kind));
+        RecordingGraphics recording;
+        art->set->DrawGlorp(&recording, Vec3(), c.kind, GLORP_STATE_PLAIN, 1.0f);
+        ASSERT_EQ(recording.draws.size(), 1u);
+        GLImage* image = static_cast<GLImage*>(recording.draws[0].image);
+        Rect tex = image->GetTexBounds(recording.draws[0].source);
+        float width = static_cast<float>(image->GetTextureWidth());
+        float start = std::floor(tex.left);
+        EXPECT_NEAR((tex.left - start) * width, c.firstPixel + 0.5f, 0.01f);
+        EXPECT_NEAR((tex.right - start) * width, c.lastPixel - 0.5f, 0.01f);
+        EXPECT_LE(c.lastPixel, image->GetWidth());
+    }
 }
 
 }  // namespace
