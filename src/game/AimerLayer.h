@@ -31,7 +31,7 @@ private:
 class AimerLayer : public BoardViewLayer {
 public:
     static constexpr float AIMER_LINE_WIDTH = 10;  // board units
-    static const unsigned COLOR_CYCLE_MS = 2000;
+    static constexpr unsigned COLOR_CYCLE_MS = 2000;
     static const Color COLOR_CYCLE[2];
 
     // The model is not owned; it must be set whenever the layer draws.

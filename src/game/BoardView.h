@@ -32,7 +32,7 @@ enum BoardLayerSlot : unsigned {
 class BoardView : public DrawHandler {
 public:
     // The game screen's heads-up strip on the right.
-    static const int GAME_RESERVED_WIDTH = 150;
+    static constexpr int GAME_RESERVED_WIDTH = 150;
 
     struct LayerDef {
         explicit LayerDef(BoardViewLayer* layer = nullptr) : layer(layer), enabled(layer != nullptr) {}

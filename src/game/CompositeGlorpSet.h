@@ -9,7 +9,7 @@
 
 class CompositeGlorpSet : public GlorpSet {
 public:
-    static const int KIND_COUNT = 12;
+    static constexpr int KIND_COUNT = 12;
 
     CompositeGlorpSet();
 

@@ -8,6 +8,7 @@
 // reads the model, the theme and the settings; the board view covers it.
 
 #include "app/DrawHandler.h"
+#include "game/BoardView.h"
 #include "util/Color.h"
 #include "util/Rect.h"
 #include "util/RefPtr.h"
@@ -23,7 +24,8 @@ extern const char* const GLORPS_USED_PREFIX;
 
 class GameView : public DrawHandler {
 public:
-    static const int HUD_WIDTH = 150;
+    // The strip the board view leaves free on the right.
+    static constexpr int HUD_WIDTH = BoardView::GAME_RESERVED_WIDTH;
 
     // The theme's game images must be loaded. The model is not owned and
     // may be null (only the background and the logo are drawn then).

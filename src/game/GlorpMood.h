@@ -10,7 +10,7 @@ class GlorpBoard;
 
 class GlorpMood : public UpdateHandler {
 public:
-    static const unsigned SWITCH_TIMEOUT = 700;  // ms
+    static constexpr unsigned SWITCH_TIMEOUT = 700;  // ms
 
     // The game seeds it with the application's clock.
     GlorpMood(GlorpBoard* board, unsigned seed);

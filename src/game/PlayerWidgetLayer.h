@@ -21,8 +21,8 @@ struct Glorp;
 
 class PlayerWidgetLayer : public BoardViewLayer {
 public:
-    static const int ROBOT_FRAMES = 7;
-    static const int CANNON_FRAMES = 5;
+    static constexpr int ROBOT_FRAMES = 7;
+    static constexpr int CANNON_FRAMES = 5;
 
     // The theme's game images must be loaded. `actors` (may be null: no
     // robot, elevator or globes) belongs to the model; both must stay alive

@@ -134,7 +134,7 @@ TEST_F(BoardLayersTest, OnboardPiecesSitOnTheirCellsAndMoveWithThePush)
                                          "1@" + std::to_string(x2 + 192) + ",128"};
     EXPECT_EQ(Pieces(), expected);
     // Each piece is centred on its cell.
-    const DrawRecord& first = graphics.DrawsOf(pieces.Get())[0];
+    const DrawRecord first = graphics.DrawsOf(pieces.Get())[0];
     Vec3 center = board->GetSpacePos(0, 0);
     EXPECT_FLOAT_EQ((first.screen.left + first.screen.right) / 2, center.x);
 

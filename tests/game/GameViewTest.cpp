@@ -36,19 +36,17 @@ protected:
         view->OnDraw(&app, &graphics);
     }
 
-    const DrawRecord& Only(int image)
+    // The one draw of the theme image.
+    DrawRecord Only(int image)
     {
-        static DrawRecord none;
         std::vector<DrawRecord> found = DrawsOf(image);
         EXPECT_EQ(found.size(), 1u) << "theme image " << image;
-        drawn = found.empty() ? none : found[0];
-        return drawn;
+        return found.empty() ? DrawRecord() : found[0];
     }
 
     RefPtr<FakeImage> pieces;
     RefPtr<SingleImageGlorpSet> set;
     RefPtr<GameView> view;
-    DrawRecord drawn;
 };
 
 TEST_F(GameViewTest, ScreenBackgroundLogoAndHudItemsStandInPlace)
@@ -99,7 +97,7 @@ TEST_F(GameViewTest, DangerBarGrowsUpFromItsFixedFoot)
         SCOPED_TRACE(testing::Message() << "danger " << c.level);
         model->SetDangerLevel(c.level);
         Draw();
-        const DrawRecord& bar = Only(235);
+        const DrawRecord bar = Only(235);
         EXPECT_TRUE(NearRect(bar.screen, Rect(707, 400 - c.height, 743, 400)));
         EXPECT_NEAR(bar.source.bottom, c.height / 260, 1e-6f);
         EXPECT_EQ(bar.source.top, 0);
@@ -126,7 +124,7 @@ TEST_F(GameViewTest, DangerSignFlashesOnlyWhenTheMeterIsFullAndTheSettingIsOn)
         app.SetTime(c.time);
         Draw();
         for (int image : {233, 235}) {
-            const Color& tint = Only(image).color;
+            const Color tint = Only(image).color;
             EXPECT_FLOAT_EQ(tint.r, 1);
             EXPECT_NEAR(tint.g, c.s, 1e-5f);
             EXPECT_NEAR(tint.b, c.s, 1e-5f);

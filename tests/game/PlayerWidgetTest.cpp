@@ -93,7 +93,7 @@ TEST_F(PlayerWidgetTest, CannonTurnsAboutItsCentreWithThePieceUnderTheGlass)
               (std::vector<std::string>{"gunbarrel_anim", "gun_window", "pieces", "gun_glass"}));
     EXPECT_TRUE(NearPoint(Center(DrawsOf(241)[0]), center));
     EXPECT_TRUE(NearPoint(Center(DrawsOf(240)[0]), center));
-    const DrawRecord& piece = graphics.DrawsOf(pieces.Get())[0];
+    const DrawRecord piece = graphics.DrawsOf(pieces.Get())[0];
     EXPECT_TRUE(NearRect(piece.screen, Rect(center.x - 32, center.y - 32, center.x + 32, center.y + 32)));
     EXPECT_FLOAT_EQ(piece.source.top, 0.25f);  // its expression
 
