@@ -1,10 +1,12 @@
 #include "gw/GWTextBox.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "app/InputHandler.h"
+#include "gw/GWDialog.h"
 #include "gw/GWTestDoubles.h"
 
 namespace {
@@ -232,6 +234,28 @@ TEST_F(GWTextBoxTest, ReturnAndEscapeReleasesDropTheFocusAndPassOnToTheHandlerBe
         EXPECT_FALSE(HasUpdateHandler());
         EXPECT_EQ(CaretLeft(), -1) << "no caret without focus";
     }
+}
+
+TEST_F(GWTextBoxTest, ReturnInADialogDropsTheFocusAndClicksTheDialogsReturnControlOnce)
+{
+    RefPtr<GWDialog> dialog = MakeRef<GWDialog>(theme.Get(), &graphics);
+    RefPtr<TestControl> ok = MakeRef<TestControl>(&log, "ok", Vec3(0, 60, 0), Size(40, 20));
+    dialog->AddControl(box.Get());
+    dialog->AddControl(ok.Get(), ACCELERATOR_RETURN);
+    app.PushDrawHandler(dialog.Get());
+    app.PushInputHandler(dialog.Get());
+    box->Focus(&app);
+    Type("ab");
+    log.clear();
+
+    Press(KEY_RETURN, '\r');
+    EXPECT_TRUE(log.empty()) << "the press stays with the box";
+    Release(KEY_RETURN);
+    EXPECT_FALSE(box->IsFocused());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "ok click 1"), 1) << ::testing::PrintToString(log);
+    EXPECT_EQ(box->GetText(), SString("ab"));
+    app.RemoveInputHandler(dialog.Get());
+    app.RemoveDrawHandler(dialog.Get());
 }
 
 TEST_F(GWTextBoxTest, APressOutsideTheBoxDropsTheFocusAndEveryPressGoesOn)
