@@ -7,6 +7,7 @@
 #include "app/GameState.h"
 #include "app/PlayTimer.h"
 #include "app/WindowState.h"
+#include "game/GameplayState.h"
 #include "app/sdl/DesktopSize.h"
 #include "app/sdl/SDLApplication.h"
 #include "prefs/GamePreferenceServices.h"
@@ -63,6 +64,10 @@ int GameMain(int argc, char** argv)
     std::unique_ptr<HighScores> highScores(new HighScores());
     ReadHighScores(highScores.get(), folder, &error);
     unread.Add(HIGH_SCORES_FILE, error);
+
+    GameplayState* gameplay = new GameplayState(&application);
+    gameplay->SetHighScores(highScores.get());
+    states.push_back(gameplay);
     unread.Tell(UNREAD_TITLE, UNREAD_TEXT);
 
     application.Run();

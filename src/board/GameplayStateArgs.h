@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
-struct GameplayStateArgs {
+#include "app/GameStateArgs.h"
+
+struct GameplayStateArgs : GameStateArgs {
     int32_t playerMode = 0;
     int32_t gameMode = 0;      // selects the rule set; unknown values play a single game
     int32_t difficulty = 0;
