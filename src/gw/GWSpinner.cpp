@@ -7,6 +7,7 @@
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
+#include "gw/ImageMeasure.h"
 #include "util/Color.h"
 #include "util/SString.h"
 
@@ -24,14 +25,15 @@ const int UP_OVER_IMAGE = 256;
 const int DOWN_IMAGE = 257;
 const int DOWN_OVER_IMAGE = 258;
 
-int WidthOf(Image* image)
+// The spinner lays itself out in whole pixels.
+int PixelWidthOf(Image* image)
 {
-    return image != nullptr ? image->GetWidth() : 0;
+    return static_cast<int>(WidthOf(image));
 }
 
-int HeightOf(Image* image)
+int PixelHeightOf(Image* image)
 {
-    return image != nullptr ? image->GetHeight() : 0;
+    return static_cast<int>(HeightOf(image));
 }
 
 bool Holds(const Rect& rect, int x, int y)
@@ -65,17 +67,17 @@ void GWSpinner::SetBounds(int minimum, int maximum)
     Image* up = GetThemeImage(UP_IMAGE);
     Image* down = GetThemeImage(DOWN_IMAGE);
     int textWidth = m_font ? m_font->GetStringWidth(SString(maximum)) : 0;
-    int neededWidth = WidthOf(up) + textWidth + 21;
-    int neededHeight = HeightOf(GetThemeImage(MIDDLE_IMAGE));
+    int neededWidth = PixelWidthOf(up) + textWidth + 21;
+    int neededHeight = PixelHeightOf(GetThemeImage(MIDDLE_IMAGE));
     int width = std::max(static_cast<int>(GetSize().width), neededWidth);
     int height = std::max(static_cast<int>(GetSize().height), neededHeight);
     SetSize(Size(static_cast<float>(width), static_cast<float>(height)));
 
     float middle = static_cast<float>(neededHeight / 2);
-    float left = static_cast<float>(width - 3 - WidthOf(up));
-    m_upRect = Rect(left, middle - static_cast<float>(HeightOf(up)), left + static_cast<float>(WidthOf(up)), middle);
+    float left = static_cast<float>(width - 3 - PixelWidthOf(up));
+    m_upRect = Rect(left, middle - HeightOf(up), left + WidthOf(up), middle);
     m_downRect =
-        Rect(left, middle, left + static_cast<float>(WidthOf(down)), middle + static_cast<float>(HeightOf(down)));
+        Rect(left, middle, left + WidthOf(down), middle + HeightOf(down));
 
     if (minimum > maximum) {
         return;
@@ -161,23 +163,23 @@ void GWSpinner::Draw(Application*, Graphics* graphics)
     int width = static_cast<int>(GetSize().width);
     int height = static_cast<int>(GetSize().height);
     int middleY = height / 2;
-    int edgeWidth = WidthOf(edge);
+    int edgeWidth = PixelWidthOf(edge);
 
     if (edge != nullptr) {
         graphics->DrawImage(edge, Vec3::Origin, Graphics::FLIP_NONE, Color::White);
     }
     if (middle != nullptr && width > 2 * edgeWidth) {
         graphics->DrawImage(middle, Vec3(static_cast<float>(-edgeWidth), 0, 0),
-                            Size(static_cast<float>(width - 2 * edgeWidth), static_cast<float>(HeightOf(middle))),
+                            Size(static_cast<float>(width - 2 * edgeWidth), HeightOf(middle)),
                             Graphics::FLIP_NONE, Color::White);
     }
     if (edge != nullptr) {
         graphics->DrawImage(edge, Vec3(static_cast<float>(-(width - edgeWidth)), 0, 0), Graphics::FLIP_HORIZONTAL,
                             Color::White);
     }
-    int arrowX = width - 3 - WidthOf(up);
+    int arrowX = width - 3 - PixelWidthOf(up);
     if (up != nullptr) {
-        graphics->DrawImage(up, Vec3(static_cast<float>(-arrowX), static_cast<float>(-(middleY - HeightOf(up))), 0),
+        graphics->DrawImage(up, Vec3(static_cast<float>(-arrowX), static_cast<float>(-(middleY - PixelHeightOf(up))), 0),
                             Graphics::FLIP_NONE, Color::White);
     }
     if (down != nullptr) {

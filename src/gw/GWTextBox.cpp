@@ -5,6 +5,7 @@
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
+#include "gw/ImageMeasure.h"
 #include "gw/TextBoxFocusHandler.h"
 #include "util/Color.h"
 #include "util/Rect.h"
@@ -28,16 +29,6 @@ bool IsPrintable(char character)
     return character >= 32 && character <= 126;
 }
 
-int WidthOf(Image* image)
-{
-    return image != nullptr ? image->GetWidth() : 0;
-}
-
-int HeightOf(Image* image)
-{
-    return image != nullptr ? image->GetHeight() : 0;
-}
-
 }  // namespace
 
 GWTextBox::GWTextBox(Theme* theme, Font* font)
@@ -57,7 +48,7 @@ GWTextBox::~GWTextBox()
 void GWTextBox::SetSize(const Size& size)
 {
     Image* middle = m_theme != nullptr ? m_theme->GetThemeImage(MIDDLE_IMAGE) : nullptr;
-    GWControl::SetSize(Size(size.width, static_cast<float>(HeightOf(middle))));
+    GWControl::SetSize(Size(size.width, HeightOf(middle)));
 }
 
 void GWTextBox::Click(Application* application, MouseButton button)
@@ -161,7 +152,7 @@ void GWTextBox::Draw(Application*, Graphics* graphics)
     Image* edge = m_theme != nullptr ? m_theme->GetThemeImage(EDGE_IMAGE) : nullptr;
     Image* middle = m_theme != nullptr ? m_theme->GetThemeImage(MIDDLE_IMAGE) : nullptr;
     int width = static_cast<int>(GetSize().width);
-    float edgeWidth = static_cast<float>(WidthOf(edge));
+    float edgeWidth = WidthOf(edge);
     if (edge != nullptr) {
         graphics->DrawImage(edge, Vec3::Origin, Graphics::FLIP_NONE, Color::White);
         graphics->DrawImage(edge, Vec3(-(GetSize().width - edgeWidth), 0, 0), Graphics::FLIP_HORIZONTAL,
@@ -169,7 +160,7 @@ void GWTextBox::Draw(Application*, Graphics* graphics)
     }
     if (middle != nullptr && static_cast<float>(width) > 2 * edgeWidth) {
         graphics->DrawImageTiled(middle, Vec3(-edgeWidth, 0, 0),
-                                 Size(static_cast<float>(width) - 2 * edgeWidth, static_cast<float>(HeightOf(middle))),
+                                 Size(static_cast<float>(width) - 2 * edgeWidth, HeightOf(middle)),
                                  Graphics::FLIP_NONE);
     }
     if (!m_font) {
