@@ -5,6 +5,7 @@
 
 #include "app/PlayTimer.h"
 #include "board/ArmageddonRules.h"
+#include "board/GameplayControl.h"
 #include "board/GlorpBoard.h"
 #include "board/JourneyRules.h"
 #include "board/PuzzleRules.h"
@@ -509,4 +510,51 @@ TEST_F(GameplayFlowTest, DuringPlayTheMouseTurnsLoadsAndFiresTheCannon)
     app.GetStacks().DispatchMouseReleased(&app, MOUSE_LEFT, KEYMOD_NONE);
     EXPECT_FALSE(model->IsBarrelLoaded());
     EXPECT_EQ(model->GetGlorpsUsed(), 1);
+}
+
+// The model's own end of a level: fireworks, the bonus tally, then the rule
+// set's next level, which replaces the model from inside the tally's update.
+TEST_F(GameplayFlowTest, AWonLevelLeadsThroughTheTallyToTheNextLevel)
+{
+    Enter(MODE_JOURNEY);
+    RunFrames(600);
+    GameModel* first = state->GetModel();
+    first->SetScore(900);
+    first->GameWin();
+    ASSERT_TRUE(RunUntil([&] { return state->GetModel() != first; }, 30000));
+    EXPECT_GE(state->GetModel()->GetScore(), 900);
+    ASSERT_TRUE(RunUntil([&] { return state->GetModel()->IsCannonEnabled(); }));
+    // Only the game's own handlers are left: the tally has gone with its level.
+    EXPECT_EQ(app.GetStacks().GetDrawHandlers().size(), 3u);
+    EXPECT_EQ(app.GetStacks().GetInputHandlers().size(), 1u);
+    EXPECT_STREQ(BackgroundPath().GetText(), "Images/journey/bg1.png");
+}
+
+TEST_F(GameplayFlowTest, ALostGameEndsItAndPlayInputStops)
+{
+    struct Case {
+        int mode;
+        bool ended;  // a tournament goes on with the next player's turn
+    };
+    for (const Case& c : {Case{MODE_SINGLE_GAME, true}, Case{MODE_ARMAGEDDON, true}, Case{MODE_TOURNAMENT, false}}) {
+        SCOPED_TRACE(c.mode);
+        state->Deactivate(&app);
+        Enter(c.mode);
+        RunFrames(600);
+        GameModel* first = state->GetModel();
+        first->GameOver();
+        ASSERT_TRUE(RunUntil([&] { return state->IsGameEnded() || state->GetModel() != first; }, 30000));
+        EXPECT_EQ(state->IsGameEnded(), c.ended);
+        bool controlOnStack = false;
+        for (const auto& handler : app.GetStacks().GetInputHandlers()) {
+            controlOnStack = controlOnStack || dynamic_cast<GameplayControl*>(handler.Get()) != nullptr;
+        }
+        EXPECT_EQ(controlOnStack, !c.ended);
+        state->PauseGame();
+        EXPECT_EQ(state->IsPaused(), !c.ended);
+    }
+    // The tournament's abort ends it for good.
+    state->ResumeGame();
+    state->AbortGame();
+    EXPECT_TRUE(state->IsGameEnded());
 }
