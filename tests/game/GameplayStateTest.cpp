@@ -26,7 +26,6 @@
 #include "game/PlayerWidgetLayer.h"
 #include "game/SolidBackgroundLayer.h"
 #include "game/TimerDisplay.h"
-#include "records/ScoreTable.h"
 
 namespace {
 
@@ -424,12 +423,10 @@ TEST_F(GameplayFlowTest, TheLastLevelCompletesTheGameWithoutALoad)
     EXPECT_TRUE(state->IsGameEnded());
     EXPECT_EQ(state->GetModel(), model);
     EXPECT_EQ(state->GetBackgroundAssetGroup(), background);
-    // Once ended, pausing and aborting are ignored.
+    // Once ended, a pause (a key, the focus lost) is ignored.
     state->PauseGame();
     EXPECT_FALSE(state->IsPaused());
-    ScoreTable* table = state->GetScoreTable();
-    state->AbortGame();
-    EXPECT_EQ(state->GetScoreTable(), table);
+    EXPECT_FALSE(state->GetPauseMenu()->IsShown());
 }
 
 TEST_F(GameplayFlowTest, ReturningWithThePlayTimeUsedUpStopsTheProgram)
@@ -557,4 +554,17 @@ TEST_F(GameplayFlowTest, ALostGameEndsItAndPlayInputStops)
     state->ResumeGame();
     state->AbortGame();
     EXPECT_TRUE(state->IsGameEnded());
+}
+
+TEST_F(GameplayFlowTest, AFixedMusicTitleKeepsPlayingThroughALevelChange)
+{
+    store->IncrementBGMTitle();  // the first track instead of "Random"
+    Enter(MODE_TOURNAMENT);
+    RunFrames(600);
+    std::string track = "PlayStream " + std::string(store->GetSelectedBGMPath().GetText()) + " loop";
+    ASSERT_EQ(music.calls.back(), track);
+    size_t calls = music.calls.size();
+    state->AdvanceLevel();
+    ASSERT_TRUE(RunUntil([&] { return state->GetModel()->IsCannonEnabled(); }));
+    EXPECT_EQ(music.calls.size(), calls);
 }

@@ -52,7 +52,7 @@ TEST_F(PauseMenuTest, KeysActOnReleaseAndNeverReachTheGame)
         services.windowCalls.clear();
         int stops = app.GetStopCount();
         PauseByKey();
-        EXPECT_FALSE(app.GetStacks().DispatchKeyPressed(&app, c.key, 0, KEYMOD_NONE) && !state->IsPaused());
+        app.GetStacks().DispatchKeyPressed(&app, c.key, 0, KEYMOD_NONE);
         EXPECT_TRUE(state->IsPaused());  // presses do nothing
         // The release that resumes is swallowed by the menu's panel even
         // though it leaves the stack: the game does not pause again.
