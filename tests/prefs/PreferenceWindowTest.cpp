@@ -79,6 +79,8 @@ TEST_F(PreferenceWindowTest, ShowWithATabOpensOnItAndWhileShownOnlySwitchesKeepi
         EXPECT_EQ(PagesInFront(), c.inFront) << c.tab;
         store.Hide();
         EXPECT_EQ(StackSize(), 0u);
+        // The puzzle list's wheel goes with it.
+        EXPECT_TRUE(app.GetStacks().GetInputHandlers().empty()) << c.tab;
     }
 
     store.Show();
