@@ -575,17 +575,6 @@ void GameplayState::ReturnToMenu()
     GotoState(STATE_MAIN_MENU, nullptr);
 }
 
-// The score entry is not on this screen yet: the game ends at the menu.
-void GameplayState::ShowHighScoreEntry(bool)
-{
-    EndGame();
-    ReturnToMenu();
-}
-
-// Taking a shot back needs the player's word, asked on this screen; until
-// it asks, the cannon keeps its shot.
-void GameplayState::Mulligan() {}
-
 // The results table is not on this screen yet: the next player's turn
 // follows at once, and the final table returns to the menu.
 void GameplayState::ShowTournamentResults(const std::vector<int>&, const std::vector<std::vector<int>>&,

@@ -96,6 +96,14 @@ public:
     // From the first end of the game (completion, abort, score entry,
     // disabled controls) until the next game: pausing and aborting are ignored.
     bool IsGameEnded() const { return m_ended; }
+    // The mulligan question's Yes: takes the shot back on the current model;
+    // nothing once the game has ended.
+    void ConfirmMulligan();
+    // After a name was recorded for a score that is not cheesy: sends it,
+    // asks first or returns to the menu as setting 7 says; `forced` is the
+    // player's Yes to the question. The game returns to the menu in the end,
+    // by the error box's Ok when the service did not take the score.
+    void SubmitScoreOnline(SString name, int score, bool forced);
     // The score table of the game's type, null without a store.
     ScoreTable* GetScoreTable() const;
 
