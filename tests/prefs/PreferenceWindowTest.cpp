@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,20 @@ TEST_F(PreferenceWindowTest, HideClosesWithoutApplyingAndTheStoreWithoutServices
     store.Show(PREFERENCE_TAB_SOUND);
     EXPECT_EQ(StackSize(), 0u);
     store.SetServices(&services);
+}
+
+TEST_F(PreferenceWindowTest, AnUnwritableFileIsToldAndTheSettingsStillApply)
+{
+    std::filesystem::remove_all(folder.File(""));
+    store.Show();
+    store.ChangePreferenceVar(PREF_GONG_SOUND, 1);
+    PressOk();
+    EXPECT_FALSE(window()->IsShown());
+    EXPECT_EQ(store.GetPreferenceVar(PREF_GONG_SOUND), 1);
+    ASSERT_EQ(StackSize(), 1u);
+    EXPECT_TRUE(Shows("Settings not saved"));
+    app.GetStacks().DispatchKeyReleased(&app, KEY_RETURN, 0, KEYMOD_NONE);
+    EXPECT_EQ(StackSize(), 0u);
 }
 
 }  // namespace
