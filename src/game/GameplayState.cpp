@@ -22,6 +22,7 @@
 #include "game/BoardView.h"
 #include "game/CompositeGlorpSet.h"
 #include "game/DeadzoneLayer.h"
+#include "game/GameAppMenu.h"
 #include "game/GameFont.h"
 #include "game/GameImages.h"
 #include "game/GameView.h"
@@ -246,6 +247,8 @@ void GameplayState::Activate(Application* application)
     Preference* preference = application->GetPreference();
     Graphics* graphics = application->GetGraphics();
     m_pauseMenu = std::make_unique<PauseMenu>(application, this);
+    m_appMenu = std::make_unique<GameAppMenu>(application, this);
+    application->SetMenuBar(m_appMenu->GetAppMenuBar());
 
     m_gameView.Own(new GameView(application, m_model.get()));
     m_control.Own(new GameplayControl(this, m_model.get()));
@@ -690,6 +693,7 @@ void GameplayState::TearDown()
         m_gameView = nullptr;
     }
     m_pauseMenu.reset();
+    m_appMenu.reset();
     m_rules = nullptr;
     m_model.reset();
     m_actors = nullptr;

@@ -29,6 +29,7 @@ class BoardView;
 class BrightenFader;
 class CannonLoadingActors;
 class Font;
+class GameAppMenu;
 class GameModel;
 class GameView;
 class GameplayControl;
@@ -166,6 +167,7 @@ private:
     RefPtr<AimerLayer> m_aimerLayer;
     RefPtr<PlayerWidgetLayer> m_playerWidgetLayer;
     std::unique_ptr<PauseMenu> m_pauseMenu;
+    std::unique_ptr<GameAppMenu> m_appMenu;
     HighScores* m_highScores = nullptr;
     GameType m_gameType;
     SString m_musicPath;
