@@ -11,6 +11,10 @@
 #include "app/QuitMenuHandler.h"
 #include "game/GameplayState.h"
 #include "game/TimerMenuHandlers.h"
+#include "mmenu/DefaultHelpTopics.h"
+#include "mmenu/HelpData.h"
+#include "mmenu/HelpDialog.h"
+#include "mmenu/ShowHelpDialogMenuHandler.h"
 #include "records/Preference.h"
 
 namespace {
@@ -79,7 +83,11 @@ GameAppMenu::GameAppMenu(Application* application, GameplayState* state) : m_sta
     BuildAppMenu(application);
 }
 
-GameAppMenu::~GameAppMenu() = default;
+// The help dialog belongs to the game's screen: it does not stay over the next one.
+GameAppMenu::~GameAppMenu()
+{
+    m_helpDialog->Hide();
+}
 
 void GameAppMenu::BuildAppMenu(Application* application)
 {
@@ -107,5 +115,9 @@ void GameAppMenu::BuildAppMenu(Application* application)
                 {"Play for 60 Minutes", MakeRef<SetTimerMenuHandler>(60)},
                 {"Cancel Time Limit", MakeRef<ClearTimerMenuHandler>()}});
     AddSubMenu(bar, "Window", {{"Reset Window Size", MakeRef<ResetWindowSizeMenuHandler>()}});
-    AddSubMenu(bar, "Help", {{"About...", nullptr}, {"Game Help...", nullptr}});
+    // The help dialog lives as long as its item, that is as long as the bar.
+    RefPtr<HelpData> help = MakeRef<HelpData>(DEFAULT_HELP_TOPIC_COUNT, DEFAULT_HELP_TOPICS);
+    m_helpDialog = MakeRef<HelpDialog>(application, help.Get());
+    AddSubMenu(bar, "Help",
+               {{"About...", nullptr}, {"Game Help...", MakeRef<ShowHelpDialogMenuHandler>(m_helpDialog.Get())}});
 }

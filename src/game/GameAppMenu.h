@@ -11,6 +11,7 @@
 class AppMenuBar;
 class Application;
 class GameplayState;
+class HelpDialog;
 
 class GameAppMenu {
 public:
@@ -26,4 +27,5 @@ private:
 
     GameplayState* m_state;
     RefPtr<AppMenuBar> m_menuBar;
+    RefPtr<HelpDialog> m_helpDialog;
 };

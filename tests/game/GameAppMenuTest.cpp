@@ -80,6 +80,12 @@ TEST_F(GameAppMenuTest, TheGameAndTimerItemsActOnTheGameUnderWay)
     ASSERT_TRUE(ChooseMenuItem(&app, "Game", "Mulligan"));
     EXPECT_FALSE(Shows("Cheesy Score!"));
 
+    ASSERT_TRUE(ChooseMenuItem(&app, "Help", "Game Help..."));
+    EXPECT_TRUE(Shows("Close Help"));
+    // Leaving the game takes the help away with it.
+    state->Deactivate(&app);
+    EXPECT_FALSE(Shows("Close Help"));
+
     app.SetWindowSize(Size(1000, 750));
     ASSERT_TRUE(ChooseMenuItem(&app, "Window", "Reset Window Size"));
     EXPECT_EQ(app.GetWindowSize(), Size(800, 600));
