@@ -9,6 +9,7 @@ class Theme;
 
 enum GameImage : ThemeAssetName {
     IMAGE_CHEESE_ICON = 7,
+    IMAGE_BLUE_BACKGROUND = 53,
     IMAGE_SCREEN_BACKGROUND = 226,
     IMAGE_FRAME_PIECE = 227,
     IMAGE_FRAME_CORNER = 228,
@@ -32,7 +33,15 @@ enum GameImage : ThemeAssetName {
     IMAGE_GAME_PAUSED = 259,
     IMAGE_BONUS_PANEL = 260,
     IMAGE_WEB_BACKGROUND = 264,
+    IMAGE_WEB_SHOOT = 265,
+    IMAGE_TOURNAMENT_HEADER = 266,
+    IMAGE_WEB_ICON = 269,
     IMAGE_CANNON_ICON = 270,
+    IMAGE_CORNER_WEB = 271,
+    IMAGE_PART_ROCKS = 272,
+    IMAGE_PART_SMOKE = 273,
+    IMAGE_PART_GRAD_CIRCLE = 274,
+    IMAGE_PART_PLAIN_CIRCLE = 275,
 };
 
 // The theme's loaded image of that number. The game's theme group is loaded

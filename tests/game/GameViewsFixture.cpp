@@ -22,6 +22,9 @@ const ArtSize GAME_ART[] = {
     {241, "gun_window", 82, 82},     {242, "redblocks", 64, 64},       {243, "silver_bar", 512, 32},
     {244, "glorp_globe", 56, 88},    {245, "metalpress", 512, 40},     {246, "screw", 32, 32},
     {264, "web_background", 512, 512}, {270, "cannon_icon", 96, 96},
+    {53, "blue_backgrnd", 512, 512},   {265, "web_shoot", 96, 48},       {266, "tournament_hdr", 300, 50},
+    {269, "web_icon", 96, 96},         {271, "corner_web", 64, 64},      {272, "rocks", 96, 32},
+    {273, "smoke", 128, 64},           {274, "gradcircle", 16, 16},      {275, "plaincircle", 32, 32},
 };
 
 }  // namespace
