@@ -28,15 +28,22 @@
 #include "game/GameView.h"
 #include "game/GlorpMood.h"
 #include "game/GlorpPressLayer.h"
+#include "game/MapDisplay.h"
 #include "game/ImageBackgroundLayer.h"
 #include "game/OffboardGlorpLayer.h"
 #include "game/OnboardGlorpLayer.h"
+#include "game/ParticleFactory.h"
+#include "game/ParticleLayer.h"
+#include "game/ParticleSystem.h"
 #include "game/PauseMenu.h"
 #include "game/PlayedPuzzleSet.h"
 #include "game/PlayerWidgetLayer.h"
 #include "game/SingleImageGlorpSet.h"
 #include "game/SolidBackgroundLayer.h"
+#include "game/SpiderLayer.h"
+#include "game/SpiderScoreDisplay.h"
 #include "game/TimerDisplay.h"
+#include "game/TourneyResultsDialog.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
@@ -59,6 +66,18 @@ const unsigned AUTO_REDRAW_INTERVAL = 100;  // ms
 // Above the usual share of magic pieces (per 10000 draws) a score is cheesy.
 const int USUAL_MAGIC_FREQUENCY = 25;
 const Color DIMMER_COLOR(0.0f, 0.0f, 0.0f, 0.5f);
+
+// The particle effects: how many particles, emitted over how long.
+const float CLEAR_PUFF_RADIUS = 64;
+const unsigned CLEAR_PUFF_COUNT = 24;
+const unsigned CLEAR_PUFF_MS = 200;
+const unsigned ROCK_FRAGMENT_COUNT = 5;
+const unsigned ROCK_FRAGMENT_MS = 50;
+const unsigned ROCK_SMOKE_COUNT = 8;
+const unsigned ROCK_SMOKE_MS = 100;
+const float FIREWORK_RADIUS = 300;
+const unsigned FIREWORK_COUNT = 60;
+const unsigned FIREWORK_MS = 200;
 
 // The bonus panel's numbers, from the panel's top-left corner.
 const int TALLY_FONT_SIZE = 24;
@@ -308,6 +327,11 @@ void GameplayState::BuildLayers(Image* background)
     }
     view->SetLayer(SLOT_DEADZONE, NewLayer(new DeadzoneLayer()).Get());
     view->SetLayer(SLOT_ONBOARD_GLORPS, NewLayer(new OnboardGlorpLayer(set, FIRST_CHOSEN_KIND, GLORP_SKULL)).Get());
+    if (spider) {
+        // The spider is made with the game's board and lives as long as its rule set.
+        Spider* creature = static_cast<SpiderRules*>(m_rules.Get())->GetSpider();
+        view->SetLayer(SLOT_SPIDER, NewLayer(new SpiderLayer(creature, set)).Get());
+    }
     m_aimerLayer.Own(new AimerLayer(m_model.get()));
     view->SetLayer(SLOT_AIMER, m_aimerLayer.Get());
     view->SetLayer(SLOT_PRESS, NewLayer(new GlorpPressLayer()).Get());
@@ -315,6 +339,8 @@ void GameplayState::BuildLayers(Image* background)
     view->SetLayer(SLOT_OFFBOARD_GLORPS, m_offboardLayer.Get());
     m_playerWidgetLayer.Own(new PlayerWidgetLayer(m_app->GetTheme(), m_model.get(), m_actors, set));
     view->SetLayer(SLOT_PLAYER_WIDGETS, m_playerWidgetLayer.Get());
+    m_particleLayer.Own(new ParticleLayer(m_model.get()));
+    view->SetLayer(SLOT_PARTICLES, m_particleLayer.Get());
 }
 
 void GameplayState::ApplyActivationRules()
@@ -555,6 +581,7 @@ void GameplayState::AdvanceLevelRaw()
     m_gameView->SetModel(model);
     m_boardView->SetBoard(model->GetBoard());
     m_offboardLayer->SetModel(model);
+    m_particleLayer->SetModel(model);
     m_aimerLayer->SetModel(model);
     m_playerWidgetLayer->SetModel(model, m_actors);
     m_control->SetModel(model);
@@ -578,16 +605,29 @@ void GameplayState::ReturnToMenu()
     GotoState(STATE_MAIN_MENU, nullptr);
 }
 
-// The results table is not on this screen yet: the next player's turn
-// follows at once, and the final table returns to the menu.
-void GameplayState::ShowTournamentResults(const std::vector<int>&, const std::vector<std::vector<int>>&,
-                                          int nextPlayer)
+void GameplayState::ShowTournamentResults(const std::vector<int>& totals,
+                                          const std::vector<std::vector<int>>& roundScores, int nextPlayer)
 {
-    if (nextPlayer > 0) {
-        AdvanceLevel();
-    } else {
-        ReturnToMenu();
+    // The table shown before this one has been hidden by its own button.
+    m_tourneyResults = std::make_unique<TourneyResultsDialog>(m_app, this, totals, roundScores, nextPlayer);
+    m_tourneyResults->Show();
+}
+
+void GameplayState::ShowMapDisplay(int segments, int mapImage, int linesImage, int glowImage)
+{
+    AssetLoader* loader = m_app->GetAssetLoader();
+    if (m_mapDisplay) {
+        m_mapDisplay->Dismiss(m_app);
     }
+    m_mapDisplay = MakeRef<MapDisplay>(segments, this, loader->GetImage(mapImage), loader->GetImage(linesImage),
+                                       loader->GetImage(glowImage));
+    m_mapDisplay->Show(m_app);
+}
+
+RefPtr<DrawHandler> GameplayState::CreateSpiderScoreDisplay(Spider* spider)
+{
+    m_spiderScoreDisplay = MakeRef<SpiderScoreDisplay>(m_app, spider);
+    return m_spiderScoreDisplay;
 }
 
 void GameplayState::PlayThemeSound(int sound, const Vec3& position)
@@ -602,25 +642,30 @@ bool GameplayState::HasThemeSound(int sound) const
     return m_app->GetTheme()->GetThemeSound(sound) != nullptr;
 }
 
-// The particle effects are not drawn on this screen yet.
-RefPtr<ParticleEffect> GameplayState::CreateClearPuff(const Vec3&, Random*)
+RefPtr<ParticleEffect> GameplayState::CreateClearPuff(const Vec3& position, Random* random)
 {
-    return RefPtr<ParticleEffect>();
+    Image* circle = GetGameImage(m_app->GetTheme(), IMAGE_PART_PLAIN_CIRCLE);
+    return MakeRef<ParticleSystem>(MakeRef<ClearPuffFactory>(circle, CLEAR_PUFF_RADIUS, random).Get(), position,
+                                   CLEAR_PUFF_COUNT, CLEAR_PUFF_MS);
 }
 
-RefPtr<ParticleEffect> GameplayState::CreateRockBurst(const Vec3&, Random*)
+RefPtr<ParticleEffect> GameplayState::CreateRockBurst(const Vec3& position, Random* random)
 {
-    return RefPtr<ParticleEffect>();
+    return MakeRef<ParticleSystem>(MakeRef<RockExplodeFactory>(m_app->GetTheme(), random).Get(), position,
+                                   ROCK_FRAGMENT_COUNT, ROCK_FRAGMENT_MS);
 }
 
-RefPtr<ParticleEffect> GameplayState::CreateRockSmoke(const Vec3&, Random*)
+RefPtr<ParticleEffect> GameplayState::CreateRockSmoke(const Vec3& position, Random* random)
 {
-    return RefPtr<ParticleEffect>();
+    return MakeRef<ParticleSystem>(MakeRef<RockSmokeFactory>(m_app->GetTheme(), random).Get(), position,
+                                   ROCK_SMOKE_COUNT, ROCK_SMOKE_MS);
 }
 
-RefPtr<ParticleEffect> GameplayState::CreateFirework(const Vec3&, const Color&, Random*)
+RefPtr<ParticleEffect> GameplayState::CreateFirework(const Vec3& position, const Color& color, Random* random)
 {
-    return RefPtr<ParticleEffect>();
+    Image* circle = GetGameImage(m_app->GetTheme(), IMAGE_PART_GRAD_CIRCLE);
+    return MakeRef<ParticleSystem>(MakeRef<FireworkFactory>(circle, color, FIREWORK_RADIUS, random).Get(),
+                                   position, FIREWORK_COUNT, FIREWORK_MS);
 }
 
 void GameplayState::DrawBonusTally(Graphics* graphics, int completionBonus, int piecesUsed, int useBonus)
@@ -681,7 +726,18 @@ void GameplayState::TearDown()
     delete m_backgroundGroup;
     m_backgroundGroup = nullptr;
     ReleaseRetiredGroups();
+    if (m_mapDisplay) {
+        m_mapDisplay->Dismiss(m_app);
+        m_mapDisplay = nullptr;
+    }
+    m_tourneyResults.reset();
+    if (m_spiderScoreDisplay) {
+        // The spider goes with the rule set below.
+        m_app->RemoveDrawHandler(m_spiderScoreDisplay.Get());
+        m_spiderScoreDisplay = nullptr;
+    }
     m_offboardLayer = nullptr;
+    m_particleLayer = nullptr;
     m_playerWidgetLayer = nullptr;
     m_aimerLayer = nullptr;
     if (m_boardView) {

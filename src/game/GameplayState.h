@@ -46,6 +46,10 @@ class Rules;
 class ScoreTable;
 class SolidBackgroundLayer;
 class ImageBackgroundLayer;
+class MapDisplay;
+class ParticleLayer;
+class SpiderScoreDisplay;
+class TourneyResultsDialog;
 class TimerDisplay;
 class UpdateHandler;
 
@@ -129,6 +133,11 @@ public:
     void DisableGameControls() override;
     void ShowTournamentResults(const std::vector<int>& totals, const std::vector<std::vector<int>>& roundScores,
                                int nextPlayer) override;
+    void ShowMapDisplay(int segments, int mapImage, int linesImage, int glowImage) override;
+    RefPtr<DrawHandler> CreateSpiderScoreDisplay(Spider* spider) override;
+
+    // The tournament table shown last, null when none was.
+    TourneyResultsDialog* GetTourneyResults() const { return m_tourneyResults.get(); }
 
 private:
     Preference* GetPreference() const;
@@ -166,6 +175,11 @@ private:
     RefPtr<OffboardGlorpLayer> m_offboardLayer;
     RefPtr<AimerLayer> m_aimerLayer;
     RefPtr<PlayerWidgetLayer> m_playerWidgetLayer;
+    RefPtr<ParticleLayer> m_particleLayer;
+    // Kept so that none outlives the game it shows.
+    RefPtr<MapDisplay> m_mapDisplay;
+    std::unique_ptr<TourneyResultsDialog> m_tourneyResults;
+    RefPtr<SpiderScoreDisplay> m_spiderScoreDisplay;
     std::unique_ptr<PauseMenu> m_pauseMenu;
     std::unique_ptr<GameAppMenu> m_appMenu;
     HighScores* m_highScores = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <type_traits>
 #include <typeinfo>
 
 #include "app/PlayTimer.h"
@@ -18,6 +19,13 @@
 #include "game/DeadzoneLayer.h"
 #include "game/GameView.h"
 #include "game/GameplayFixture.h"
+#include "game/MapDisplay.h"
+#include "game/ParticleLayer.h"
+#include "game/ParticleSystem.h"
+#include "game/SpiderLayer.h"
+#include "game/SpiderScoreDisplay.h"
+#include "game/TourneyResultsDialog.h"
+#include "gw/GWButton.h"
 #include "game/GlorpPressLayer.h"
 #include "game/ImageBackgroundLayer.h"
 #include "game/OffboardGlorpLayer.h"
@@ -540,8 +548,19 @@ TEST_F(GameplayFlowTest, ALostGameEndsItAndPlayInputStops)
         RunFrames(600);
         GameModel* first = state->GetModel();
         first->GameOver();
-        ASSERT_TRUE(RunUntil([&] { return state->IsGameEnded() || state->GetModel() != first; }, 30000));
+        auto resultsShown = [&] { return state->GetTourneyResults() && state->GetTourneyResults()->IsShown(); };
+        ASSERT_TRUE(RunUntil([&] { return state->IsGameEnded() || resultsShown(); }, 30000));
         EXPECT_EQ(state->IsGameEnded(), c.ended);
+        if (resultsShown()) {
+            // "Next Round", then the announcement's Ok, starts the next turn.
+            Vec3 button = state->GetTourneyResults()->GetButton()->GetPosition();
+            app.GetStacks().DispatchMouseMoved(&app, int(button.x) + 5, int(button.y) + 5, 0, 0);
+            app.GetStacks().DispatchMousePressed(&app, MOUSE_LEFT, KEYMOD_NONE);
+            app.GetStacks().DispatchMouseReleased(&app, MOUSE_LEFT, KEYMOD_NONE);
+            app.GetStacks().DispatchKeyPressed(&app, KEY_RETURN, '\r', KEYMOD_NONE);
+            app.GetStacks().DispatchKeyReleased(&app, KEY_RETURN, '\r', KEYMOD_NONE);
+            EXPECT_NE(state->GetModel(), first);
+        }
         bool controlOnStack = false;
         for (const auto& handler : app.GetStacks().GetInputHandlers()) {
             controlOnStack = controlOnStack || dynamic_cast<GameplayControl*>(handler.Get()) != nullptr;
@@ -567,4 +586,37 @@ TEST_F(GameplayFlowTest, AFixedMusicTitleKeepsPlayingThroughALevelChange)
     state->AdvanceLevel();
     ASSERT_TRUE(RunUntil([&] { return state->GetModel()->IsCannonEnabled(); }));
     EXPECT_EQ(music.calls.size(), calls);
+}
+
+// The mode extras the rule sets ask for are made by this screen, and none
+// outlives the game.
+TEST_F(GameplayFlowTest, ModeExtrasAreShownAndGoWithTheGame)
+{
+    auto onDrawStack = [&](auto* type) {
+        using Wanted = std::remove_pointer_t<decltype(type)>;
+        for (const auto& handler : app.GetStacks().GetDrawHandlers()) {
+            if (dynamic_cast<Wanted*>(handler.Get()) != nullptr) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    Enter(MODE_SPIDER);
+    RunFrames(600);
+    EXPECT_NE(dynamic_cast<SpiderLayer*>(state->GetBoardView()->GetLayer(SLOT_SPIDER)), nullptr);
+    EXPECT_NE(dynamic_cast<ParticleLayer*>(state->GetBoardView()->GetLayer(SLOT_PARTICLES)), nullptr);
+    EXPECT_TRUE(onDrawStack(static_cast<SpiderScoreDisplay*>(nullptr)));
+    RefPtr<ParticleEffect> puff = state->CreateClearPuff(Vec3(), state->GetModel()->GetEffectRandom());
+    EXPECT_NE(dynamic_cast<ParticleSystem*>(puff.Get()), nullptr);
+    state->Deactivate(&app);
+    EXPECT_FALSE(onDrawStack(static_cast<SpiderScoreDisplay*>(nullptr)));
+
+    Enter(MODE_JOURNEY);
+    RunFrames(600);
+    state->ShowMapDisplay(1, 0, 0, 0);
+    EXPECT_TRUE(onDrawStack(static_cast<MapDisplay*>(nullptr)));
+    state->Deactivate(&app);
+    EXPECT_FALSE(onDrawStack(static_cast<MapDisplay*>(nullptr)));
+    EXPECT_EQ(state->GetModel(), nullptr);
 }
