@@ -1,8 +1,8 @@
 #pragma once
 
 // A piece builder over the fake application: a theme with every image of
-// the builder's screen (part images of five 64- or 128-pixel frames, four
-// rows for eyes, eyebrows and mouths), the push button's and the dialog's
+// the builder's screen (part images one 64- or 128-pixel frame wide, four
+// rows high for eyes, eyebrows and mouths), the push button's and the dialog's
 // images, recording graphics and a settings store in a temporary folder.
 
 #include <string>
@@ -46,7 +46,7 @@ public:
             const bool large = mapping.name >= BUILDER_HAIR_LARGE ||
                                (mapping.name >= BUILDER_FACE_LARGE && mapping.name < BUILDER_HAIR_SMALL);
             const int frame = large ? 128 : 64;
-            AddImage(mapping.themeImage, "part" + std::to_string(mapping.name), 5 * frame,
+            AddImage(mapping.themeImage, "part" + std::to_string(mapping.name), frame,
                      Builder::GetExpressionRows(mapping.feature) * frame);
         }
         app.SetTheme(theme.Get());
