@@ -10,6 +10,7 @@
 #include "game/GameplayState.h"
 #include "app/sdl/DesktopSize.h"
 #include "app/sdl/SDLApplication.h"
+#include "builder/screen/GlorpBuilderState.h"
 #include "prefs/GamePreferenceServices.h"
 #include "records/HighScores.h"
 #include "records/HighScoresFile.h"
@@ -68,6 +69,10 @@ int GameMain(int argc, char** argv)
     GameplayState* gameplay = new GameplayState(&application);
     gameplay->SetHighScores(highScores.get());
     states.push_back(gameplay);
+
+    GlorpBuilderState* builder = new GlorpBuilderState(&application);
+    gameplay->RegisterTransition(STATE_PIECE_BUILDER, builder);
+    states.push_back(builder);
     unread.Tell(UNREAD_TITLE, UNREAD_TEXT);
 
     application.Run();
