@@ -37,6 +37,7 @@ public:
     void UpdateStream() override;
     void PauseStream() override;
     void ResumeStream() override;
+    bool IsStreamPaused() override { return m_paused; }
     void SetEffectVolume(float gain) override;
     void SetEffectEnabled(bool on) override;
     void SetMusicVolume(float gain) override;

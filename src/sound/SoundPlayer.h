@@ -44,6 +44,9 @@ public:
     virtual void UpdateStream() = 0;
     virtual void PauseStream() = 0;
     virtual void ResumeStream() = 0;
+    // Whether PauseStream holds the music, until ResumeStream or another
+    // stream.
+    virtual bool IsStreamPaused() = 0;
 
     // Gain of every effect voice, 1 is full.
     virtual void SetEffectVolume(float gain) = 0;

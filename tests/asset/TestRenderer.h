@@ -99,6 +99,7 @@ public:
     void UpdateStream() override {}
     void PauseStream() override {}
     void ResumeStream() override {}
+    bool IsStreamPaused() override { return false; }
     void SetEffectVolume(float) override {}
     void SetEffectEnabled(bool) override {}
     void SetMusicVolume(float) override {}

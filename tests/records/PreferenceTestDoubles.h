@@ -43,6 +43,7 @@ public:
     void UpdateStream() override {}
     void PauseStream() override { streamCalls.push_back("PauseStream"); }
     void ResumeStream() override {}
+    bool IsStreamPaused() override { return false; }
     Sound* CreateSound(unsigned char* pcm, unsigned long, unsigned int, unsigned int) override {
         delete[] pcm;
         return nullptr;
