@@ -11,9 +11,11 @@
 #include "app/QuitMenuHandler.h"
 #include "game/GameplayState.h"
 #include "game/TimerMenuHandlers.h"
+#include "mmenu/AboutDialog.h"
 #include "mmenu/DefaultHelpTopics.h"
 #include "mmenu/HelpData.h"
 #include "mmenu/HelpDialog.h"
+#include "mmenu/ShowAboutDialogMenuHandler.h"
 #include "mmenu/ShowHelpDialogMenuHandler.h"
 #include "records/Preference.h"
 
@@ -83,10 +85,12 @@ GameAppMenu::GameAppMenu(Application* application, GameplayState* state) : m_sta
     BuildAppMenu(application);
 }
 
-// The help dialog belongs to the game's screen: it does not stay over the next one.
+// The help and about screens belong to the game's screen: they do not stay
+// over the next one.
 GameAppMenu::~GameAppMenu()
 {
     m_helpDialog->Hide();
+    m_aboutDialog->Hide();
 }
 
 void GameAppMenu::BuildAppMenu(Application* application)
@@ -115,9 +119,12 @@ void GameAppMenu::BuildAppMenu(Application* application)
                 {"Play for 60 Minutes", MakeRef<SetTimerMenuHandler>(60)},
                 {"Cancel Time Limit", MakeRef<ClearTimerMenuHandler>()}});
     AddSubMenu(bar, "Window", {{"Reset Window Size", MakeRef<ResetWindowSizeMenuHandler>()}});
-    // The help dialog lives as long as its item, that is as long as the bar.
+    // The help and about screens live as long as their items, that is as
+    // long as the bar.
     RefPtr<HelpData> help = MakeRef<HelpData>(DEFAULT_HELP_TOPIC_COUNT, DEFAULT_HELP_TOPICS);
     m_helpDialog = MakeRef<HelpDialog>(application, help.Get());
+    m_aboutDialog = MakeRef<AboutDialog>(application);
     AddSubMenu(bar, "Help",
-               {{"About...", nullptr}, {"Game Help...", MakeRef<ShowHelpDialogMenuHandler>(m_helpDialog.Get())}});
+               {{"About...", MakeRef<ShowAboutDialogMenuHandler>(m_aboutDialog.Get())},
+                {"Game Help...", MakeRef<ShowHelpDialogMenuHandler>(m_helpDialog.Get())}});
 }

@@ -8,6 +8,7 @@
 
 #include "util/RefPtr.h"
 
+class AboutDialog;
 class AppMenuBar;
 class Application;
 class GameplayState;
@@ -28,4 +29,5 @@ private:
     GameplayState* m_state;
     RefPtr<AppMenuBar> m_menuBar;
     RefPtr<HelpDialog> m_helpDialog;
+    RefPtr<AboutDialog> m_aboutDialog;
 };

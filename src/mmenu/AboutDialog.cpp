@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "asset/Theme.h"
 #include "graphics/Graphics.h"
+#include "graphics/Image.h"
 #include "sound/SoundPlayer.h"
 #include "util/Rect.h"
 
@@ -115,8 +116,10 @@ bool AboutDialogHandler::OnKeyReleased(Application*, KeyCode, char, KeyModifier)
 
 bool AboutDialogHandler::OnDraw(Application* application, Graphics* graphics)
 {
-    graphics->DrawImage(application->GetTheme()->GetThemeImage(BACKGROUND_IMAGE), Vec3(-BG_POS.x, -BG_POS.y, 0),
-                        BG_SIZE, Graphics::FLIP_NONE, Color::White);
+    Image* background = application->GetTheme()->GetThemeImage(BACKGROUND_IMAGE);
+    if (background != nullptr) {
+        graphics->DrawImage(background, Vec3(-BG_POS.x, -BG_POS.y, 0), BG_SIZE, Graphics::FLIP_NONE, Color::White);
+    }
 
     const float height = CREDIT_AREA.bottom - CREDIT_AREA.top;
     const float base = height - static_cast<float>(m_scrollOffset) * SCROLL_RATE / 1000.0f;

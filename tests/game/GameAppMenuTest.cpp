@@ -82,9 +82,12 @@ TEST_F(GameAppMenuTest, TheGameAndTimerItemsActOnTheGameUnderWay)
 
     ASSERT_TRUE(ChooseMenuItem(&app, "Help", "Game Help..."));
     EXPECT_TRUE(Shows("Close Help"));
-    // Leaving the game takes the help away with it.
+    ASSERT_TRUE(ChooseMenuItem(&app, "Help", "About..."));
+    EXPECT_TRUE(Shows("About Glorp Brixel"));
+    // Leaving the game takes the help and the about screen away with it.
     state->Deactivate(&app);
     EXPECT_FALSE(Shows("Close Help"));
+    EXPECT_FALSE(Shows("About Glorp Brixel"));
 
     app.SetWindowSize(Size(1000, 750));
     ASSERT_TRUE(ChooseMenuItem(&app, "Window", "Reset Window Size"));
