@@ -29,6 +29,12 @@ Theme::~Theme()
     }
 }
 
+void Theme::SetAssetGroup(int state, AssetGroup* group)
+{
+    VERIFY(state >= 0 && state < GROUP_COUNT && m_groups[state] == nullptr);
+    m_groups[state] = group;
+}
+
 AssetGroup* Theme::GetAssetGroup(int state)
 {
     VERIFY(state >= 0 && state < GROUP_COUNT && m_groups[state] != nullptr);

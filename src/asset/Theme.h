@@ -39,6 +39,9 @@ protected:
     // loader and no groups; it finds nothing unless it overrides the getters.
     Theme();
     ~Theme() override;
+    // Such a theme may still take a group of its own for a state, which it
+    // then owns, so that switching into the state finds one.
+    void SetAssetGroup(int state, AssetGroup* group);
 
 private:
     static const int GROUP_COUNT = 7;

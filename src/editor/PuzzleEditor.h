@@ -21,8 +21,8 @@ class PuzzleEditorChangeHandler;
 
 class PuzzleEditor {
 public:
-    static const char ERASER = 13;  // the brush that removes pieces
-    static const int NEW_LEVEL_PIECES_ALLOWED = 500;
+    static constexpr char ERASER = 13;  // the brush that removes pieces
+    static constexpr int NEW_LEVEL_PIECES_ALLOWED = 500;
 
     explicit PuzzleEditor(Application* application);
     ~PuzzleEditor();

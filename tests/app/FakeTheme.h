@@ -32,6 +32,9 @@ public:
     // high, the bottom one DIALOG_BOTTOM; the middle is 32 by 32.
     void AddDialogImages();
     void SetLoaded(bool loaded) { m_loaded = loaded; }
+    // A group of the test's for a state (the theme deletes it), so that
+    // GotoState can switch into the state.
+    using Theme::SetAssetGroup;
 
     Image* GetThemeImage(ThemeAssetName name) override;
     Sound* GetThemeSound(ThemeAssetName) override { return nullptr; }
