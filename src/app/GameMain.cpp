@@ -11,6 +11,7 @@
 #include "app/sdl/DesktopSize.h"
 #include "app/sdl/SDLApplication.h"
 #include "builder/screen/GlorpBuilderState.h"
+#include "editor/PuzzleEditState.h"
 #include "prefs/GamePreferenceServices.h"
 #include "records/HighScores.h"
 #include "records/HighScoresFile.h"
@@ -69,6 +70,10 @@ int GameMain(int argc, char** argv)
     GameplayState* gameplay = new GameplayState(&application);
     gameplay->SetHighScores(highScores.get());
     states.push_back(gameplay);
+
+    PuzzleEditState* editor = new PuzzleEditState(&application);
+    gameplay->RegisterTransition(STATE_PUZZLE_EDITOR, editor);
+    states.push_back(editor);
 
     GlorpBuilderState* builder = new GlorpBuilderState(&application);
     gameplay->RegisterTransition(STATE_PIECE_BUILDER, builder);
