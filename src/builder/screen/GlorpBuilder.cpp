@@ -508,6 +508,7 @@ void GlorpBuilder::Show()
     m_application->PushDrawHandler(m_view.Get());
     m_application->PushDrawHandler(m_panel.Get());
     m_application->PushInputHandler(m_panel.Get());
+    m_application->Repaint();
 }
 
 void GlorpBuilder::Hide()
