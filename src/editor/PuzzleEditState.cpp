@@ -198,7 +198,7 @@ PuzzleEditState::~PuzzleEditState()
 void PuzzleEditState::Preload(Application* application, GameStateArgs*)
 {
     m_glorpSet = MakeRef<SingleImageGlorpSet>(application->GetAssetLoader(), DEFAULT_GLORP_SET_PATH,
-                                              GLORP_SET_COLUMNS, false);
+                                              GLORP_SET_COLUMNS, true);
     m_glorpSet->PreloadAssets(m_assetGroup.get());
 }
 
