@@ -8,6 +8,7 @@
 #include "app/PlayTimer.h"
 #include "app/WindowState.h"
 #include "game/GameplayState.h"
+#include "mmenu/MenuChoicesFile.h"
 #include "app/sdl/DesktopSize.h"
 #include "app/sdl/SDLApplication.h"
 #include "builder/screen/GlorpBuilderState.h"
@@ -78,6 +79,10 @@ int GameMain(int argc, char** argv)
     GlorpBuilderState* builder = new GlorpBuilderState(&application);
     gameplay->RegisterTransition(STATE_PIECE_BUILDER, builder);
     states.push_back(builder);
+    // The main menu's last choices, kept from run to run.
+    GameType menuChoices(PLAYER_SINGLE, MODE_SINGLE_GAME, DIFF_MEDIUM);
+    ReadMenuChoices(&menuChoices, folder, &error);
+    unread.Add(MENU_CHOICES_FILE, error);
     unread.Tell(UNREAD_TITLE, UNREAD_TEXT);
 
     application.Run();
@@ -105,6 +110,9 @@ int GameMain(int argc, char** argv)
     }
     if (!unread.Contains(WINDOW_STATE_FILE) && !WriteWindowState(&application, folder, &error)) {
         unsaved.Add(WINDOW_STATE_FILE, error);
+    }
+    if (!unread.Contains(MENU_CHOICES_FILE) && !WriteMenuChoices(menuChoices, folder, &error)) {
+        unsaved.Add(MENU_CHOICES_FILE, error);
     }
     unsaved.Tell(UNSAVED_TITLE, UNSAVED_TEXT);
 

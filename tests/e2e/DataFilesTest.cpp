@@ -36,6 +36,7 @@ const DataFile WRITTEN[] = {
     {"Profiles.dat", "GPR0"},
     {"Progress.dat", "GPG0"},
     {"WindowState.dat", "GWS0"},
+    {"Menu.dat", "GMS0"},
 };
 // And what it reads at every start.
 const DataFile READ[] = {
@@ -43,6 +44,7 @@ const DataFile READ[] = {
     {"Profiles.dat", "GPR0"},
     {"Progress.dat", "GPG0"},
     {"WindowState.dat", "GWS0"},
+    {"Menu.dat", "GMS0"},
     {"PrefSaver.dat", "PRF17"},
 };
 
@@ -203,7 +205,8 @@ TEST_F(DataFilesTest, FirstRunWritesEveryFileAndTheNextRunWritesTheSameBytes)
         EXPECT_EQ(first[file.name].substr(0, 4), file.magic);
     }
     // Nothing but the data files: no temporary file is left behind.
-    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"HighScores.dat", "Profiles.dat", "Progress.dat", "WindowState.dat"}));
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"HighScores.dat", "Menu.dat", "Profiles.dat", "Progress.dat",
+                                                        "WindowState.dat"}));
     // The test display is 1280 x 1024 with no window manager: centred.
     EXPECT_EQ(first["WindowState.dat"], WindowState(240, (1024 - 600 - STRIP) / 2, 800, 600));
     // The built-in profiles were made, since there was no file.
@@ -224,6 +227,22 @@ TEST_F(DataFilesTest, WindowOpensWhereAndAsLargeAsItWasLeft)
     game->Signal(SIGTERM);
     EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
     EXPECT_EQ(ReadBytes(Folder() + "WindowState.dat"), WindowState(100, 60, 640, 480));
+}
+
+// Until the main menu gives them, the choices of the last run are kept as
+// they were read: a valid file comes back unchanged, and one that is not
+// gives way to the first run's choices (single player, Single Game, Medium).
+TEST_F(DataFilesTest, MenuChoicesSurviveARestartInSixteenBytes)
+{
+    ASSERT_EQ(std::system(("mkdir -p '" + Folder() + "'").c_str()), 0);
+    const Bytes tournament = Bytes("GMS0") + LittleEndian(1) + LittleEndian(5) + LittleEndian(4);
+    WriteBytes(Folder() + "Menu.dat", tournament);
+    RunAndExit();
+    EXPECT_EQ(ReadBytes(Folder() + "Menu.dat"), tournament);
+
+    WriteBytes(Folder() + "Menu.dat", Bytes("GMS0") + LittleEndian(1) + LittleEndian(6) + LittleEndian(4));
+    RunAndExit();
+    EXPECT_EQ(ReadBytes(Folder() + "Menu.dat"), Bytes("GMS0") + LittleEndian(0) + LittleEndian(0) + LittleEndian(2));
 }
 
 TEST_F(DataFilesTest, DamagedFilesStillStartAndExitCleanly)
