@@ -20,7 +20,7 @@ class Image;
 
 class MapDisplay final : public DrawHandler, public InputHandler, public UpdateHandler {
 public:
-    static const int SEGMENT_COUNT = 5;
+    static constexpr int SEGMENT_COUNT = 5;
     // Where each segment of the road lies on the map, in its pixels.
     static const Rect LINE_CLIP_REGIONS[SEGMENT_COUNT];
 
