@@ -44,7 +44,11 @@ protected:
     bool Says(const char* message)
     {
         Repaint();
-        return graphics.FindText(message) != nullptr;
+        bool shown = graphics.FindText(message) != nullptr;
+        // Return dismisses the newest box, which then deletes itself.
+        app.GetStacks().DispatchKeyPressed(&app, KEY_RETURN, '\r', 0);
+        app.GetStacks().DispatchKeyReleased(&app, KEY_RETURN, '\r', 0);
+        return shown;
     }
     SString Saved() { return PathOf("saved.gpz"); }
 };
