@@ -7,12 +7,13 @@
 #include "app/GameState.h"
 #include "app/PlayTimer.h"
 #include "app/WindowState.h"
-#include "game/GameplayState.h"
-#include "mmenu/MenuChoicesFile.h"
 #include "app/sdl/DesktopSize.h"
 #include "app/sdl/SDLApplication.h"
 #include "builder/screen/GlorpBuilderState.h"
 #include "editor/PuzzleEditState.h"
+#include "game/GameplayState.h"
+#include "mmenu/MainMenuState.h"
+#include "mmenu/MenuChoicesFile.h"
 #include "prefs/GamePreferenceServices.h"
 #include "records/HighScores.h"
 #include "records/HighScoresFile.h"
@@ -68,6 +69,9 @@ int GameMain(int argc, char** argv)
     ReadHighScores(highScores.get(), folder, &error);
     unread.Add(HIGH_SCORES_FILE, error);
 
+    MainMenuState* mainMenu = new MainMenuState(&application);
+    mainMenu->SetHighScores(highScores.get());
+    states.push_back(mainMenu);
     GameplayState* gameplay = new GameplayState(&application);
     gameplay->SetHighScores(highScores.get());
     states.push_back(gameplay);
@@ -79,10 +83,23 @@ int GameMain(int argc, char** argv)
     GlorpBuilderState* builder = new GlorpBuilderState(&application);
     gameplay->RegisterTransition(STATE_PIECE_BUILDER, builder);
     states.push_back(builder);
-    // The main menu's last choices, kept from run to run.
-    GameType menuChoices(PLAYER_SINGLE, MODE_SINGLE_GAME, DIFF_MEDIUM);
+
+    // The menu goes to every screen (and to itself); each comes back to it.
+    for (GameState* state : states) {
+        state->RegisterTransition(STATE_MAIN_MENU, mainMenu);
+        mainMenu->RegisterTransition(state->GetStateName(), state);
+    }
+    mainMenu->LoadState(nullptr, nullptr);
+    application.GetPreference()->SetGameState(mainMenu);
+
+    // The main menu's last choices, kept from run to run, applied in the
+    // order a player would pick them.
+    GameType menuChoices(mainMenu->GetPlayerMode(), mainMenu->GetMode(), mainMenu->GetDifficulty());
     ReadMenuChoices(&menuChoices, folder, &error);
     unread.Add(MENU_CHOICES_FILE, error);
+    mainMenu->SetPlayerMode(menuChoices.playerMode);
+    mainMenu->SetMode(menuChoices.mode);
+    mainMenu->SetDifficulty(menuChoices.difficulty);
     unread.Tell(UNREAD_TITLE, UNREAD_TEXT);
 
     application.Run();
@@ -111,6 +128,7 @@ int GameMain(int argc, char** argv)
     if (!unread.Contains(WINDOW_STATE_FILE) && !WriteWindowState(&application, folder, &error)) {
         unsaved.Add(WINDOW_STATE_FILE, error);
     }
+    menuChoices = GameType(mainMenu->GetPlayerMode(), mainMenu->GetMode(), mainMenu->GetDifficulty());
     if (!unread.Contains(MENU_CHOICES_FILE) && !WriteMenuChoices(menuChoices, folder, &error)) {
         unsaved.Add(MENU_CHOICES_FILE, error);
     }

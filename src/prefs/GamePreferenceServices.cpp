@@ -2,6 +2,7 @@
 
 #include "app/GameState.h"
 #include "gw/GWMessageBox.h"
+#include "mmenu/MainMenuState.h"
 #include "prefs/PuzzlePref.h"
 #include "prefs/SoundPref.h"
 
@@ -29,3 +30,18 @@ SString GamePreferenceServices::GetMusicName()
 }
 
 int GamePreferenceServices::GetStateName(GameState* state) { return state != nullptr ? state->GetStateName() : -1; }
+
+void GamePreferenceServices::ShowGlorpGear(MainMenuState* menu)
+{
+    menu->ShowGlorpGear();
+}
+
+void GamePreferenceServices::HideGlorpGear(MainMenuState* menu)
+{
+    menu->HideGlorpGear();
+}
+
+void GamePreferenceServices::UpdateMusicTitle(MainMenuState* menu)
+{
+    menu->UpdateMusicTitle();
+}

@@ -2,9 +2,10 @@
 
 // The settings store's way to the screens around it (PreferenceServices):
 // its messages become the toolkit's message boxes, Show and Hide the
-// preferences window, whose "Puzzle" rows and "Sound" title it reads. The
-// "Game" page's rows and the main menu are not part of the game yet, so
-// until they are, the store finds none of those and has no menu to tell.
+// preferences window, whose "Puzzle" rows and "Sound" title it reads, and
+// the main menu hears about the gear button and the music title. The "Game"
+// page's rows are not part of the game yet, so until they are, the store
+// finds none.
 
 #include "prefs/PreferenceWindow.h"
 #include "records/PreferenceServices.h"
@@ -32,9 +33,9 @@ public:
     // Blank while the window is hidden: the store keeps its title.
     SString GetMusicName() override;
     int GetStateName(GameState* state) override;
-    void ShowGlorpGear(MainMenuState*) override {}
-    void HideGlorpGear(MainMenuState*) override {}
-    void UpdateMusicTitle(MainMenuState*) override {}
+    void ShowGlorpGear(MainMenuState* menu) override;
+    void HideGlorpGear(MainMenuState* menu) override;
+    void UpdateMusicTitle(MainMenuState* menu) override;
 
 private:
     Application* m_application;  // outlives the store
