@@ -1,0 +1,105 @@
+#pragma once
+
+// The main menu over the real asset loader and theme reading the loader
+// tests' package (a small file for every theme path), with the application
+// double, the recording renderer, a settings store in a scratch folder and
+// a stand-in game screen that records the arguments it is entered with.
+// The parts made elsewhere (setup dialogs, game-number dialog, browser)
+// are recorded.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/FakeApplication.h"
+#include "app/GameState.h"
+#include "app/RecordingGraphics.h"
+#include "asset/AssetLoader.h"
+#include "asset/TestAssets.h"
+#include "asset/Theme.h"
+#include "board/GameplayStateArgs.h"
+#include "mmenu/MainMenuParts.h"
+#include "mmenu/MainMenuState.h"
+#include "records/HighScores.h"
+#include "records/Preference.h"
+#include "records/PreferenceTestDoubles.h"
+#include "records/RecordsTestFiles.h"
+
+// Logs the parts the menu asks for; the setup values can be changed.
+class RecordingParts : public MainMenuParts {
+public:
+    std::vector<std::string> calls;
+    int rows = 14, cols = 10, glorpRows = 7, skulls = 0, dangerSteps = 10, rounds = 3, players = 2;
+
+    void CreateVisitParts(Application*, MainMenuState*) override { calls.push_back("create"); }
+    void DeleteVisitParts() override { calls.push_back("delete"); }
+    void ShowTourneySetupDialog() override { calls.push_back("tourney"); }
+    int GetRoundCount() override { return rounds; }
+    int GetPlayerCount() override { return players; }
+    void ShowCustomSetupDialog() override { calls.push_back("custom"); }
+    int GetRows() override { return rows; }
+    int GetCols() override { return cols; }
+    int GetGlorpRows() override { return glorpRows; }
+    int GetSkullCount() override { return skulls; }
+    int GetDangerSteps() override { return dangerSteps; }
+    void ShowGameNumDialog() override { calls.push_back("gamenum"); }
+    void HideGameNumDialog() override { calls.push_back("hide gamenum"); }
+    void OpenBrowserURL(const SString& url) override { calls.push_back(std::string("browse ") + url.GetText()); }
+};
+
+// Records the sounds played.
+class SoundRecorder : public RecordingSoundPlayer {
+public:
+    void PlaySound(Sound* sound, const Vec3&) override { played.push_back(sound); }
+    std::vector<Sound*> played;
+};
+
+// State 4 as far as the menu sees it: it keeps the arguments of each entry.
+class GameScreenStandIn final : public GameState {
+public:
+    explicit GameScreenStandIn(Application* application) : GameState(application, STATE_GAMEPLAY) {}
+    void Preload(Application*, GameStateArgs* args) override
+    {
+        entries.push_back(*static_cast<GameplayStateArgs*>(args));
+    }
+    AssetGroup* GetAssetGroup() override { return nullptr; }
+    void Activate(Application*) override {}
+    void Deactivate(Application*) override {}
+
+    std::vector<GameplayStateArgs> entries;
+};
+
+class MainMenuFixture : public ::testing::Test {
+protected:
+    MainMenuFixture();
+    ~MainMenuFixture() override;
+
+    // Makes the state with the store's settings as they are now.
+    void MakeState();
+    // Enters the menu as the game's first state, or again from the game.
+    void EnterMenu();
+    void ReturnFromGame();
+    // Runs the loader's main-thread step until `done`.
+    void FinalizeUntil(const std::function<bool()>& done);
+    // A press and release of the left button at the point.
+    void Click(int x, int y);
+    // Sets a stored setting as the preferences window's OK would.
+    void SetSetting(int index, int value);
+
+    TempFolder folder;
+    FakeApplication app;
+    RecordingGraphics graphics;
+    SoundRecorder sound;
+    RecordingServices services;
+    RecordingParts parts;
+    RefPtr<TestDecoder> decoder;
+    std::unique_ptr<AssetLoader> loader;
+    RefPtr<Theme> theme;
+    std::unique_ptr<Preference> store;
+    HighScores highScores;
+    std::unique_ptr<MainMenuState> state;
+    std::unique_ptr<GameScreenStandIn> game;
+};
