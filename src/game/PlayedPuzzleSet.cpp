@@ -16,20 +16,6 @@ RefPtr<AssetIO> OpenPackageMember(AssetLoader* loader, const SString& path)
     return stream;
 }
 
-RefPtr<AssetIO> OpenSelectedSet(AssetLoader* loader, const PuzzleSetInfo* selected)
-{
-    if (selected->IsBuiltIn()) {
-        return OpenPackageMember(loader, selected->GetPath());
-    }
-    FileError error;
-    if (FILE* file = OpenDataFile(selected->GetPath(), &error)) {
-        RefPtr<AssetIO> stream;
-        stream.Own(new FileAssetIO(file));
-        return stream;
-    }
-    return OpenPackageMember(loader, selected->GetPath());
-}
-
 // The checksum is taken first: reading closes the stream.
 bool ReadSet(AssetIO* stream, PlayedPuzzleSet* set)
 {
@@ -43,10 +29,24 @@ bool ReadSet(AssetIO* stream, PlayedPuzzleSet* set)
 
 }  // namespace
 
+RefPtr<AssetIO> OpenPuzzleSet(AssetLoader* loader, const PuzzleSetInfo* set)
+{
+    if (set->IsBuiltIn()) {
+        return OpenPackageMember(loader, set->GetPath());
+    }
+    FileError error;
+    if (FILE* file = OpenDataFile(set->GetPath(), &error)) {
+        RefPtr<AssetIO> stream;
+        stream.Own(new FileAssetIO(file));
+        return stream;
+    }
+    return OpenPackageMember(loader, set->GetPath());
+}
+
 PlayedPuzzleSet ReadPlayedPuzzleSet(AssetLoader* loader, const PuzzleSetInfo* selected, GameplayStateArgs* args)
 {
     PlayedPuzzleSet set;
-    if (selected != nullptr && ReadSet(OpenSelectedSet(loader, selected).Get(), &set)) {
+    if (selected != nullptr && ReadSet(OpenPuzzleSet(loader, selected).Get(), &set)) {
         return set;
     }
     args->continueSaved = 0;

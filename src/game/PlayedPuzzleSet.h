@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "board/PuzzleLevelData.h"
+#include "util/RefPtr.h"
 
+class AssetIO;
 class AssetLoader;
 class PuzzleSetInfo;
 struct GameplayStateArgs;
@@ -19,8 +21,12 @@ struct PlayedPuzzleSet {
     unsigned int hash = 0;
 };
 
-// A built-in set is a package member; a player's set is a file, or the
-// package member of the same path when the file is gone. With no set, or
+// A stream over a set: a built-in set is a package member; a player's set
+// is a file, or the package member of the same path when the file is gone.
+// Null when neither opens.
+RefPtr<AssetIO> OpenPuzzleSet(AssetLoader* loader, const PuzzleSetInfo* set);
+
+// The set is opened as OpenPuzzleSet does. With no set, or
 // one that cannot be read, the default set is played from its start: the
 // continue flag of `args` is cleared, since the saved progress belongs to
 // the other set. An unreadable default set ends the program like any broken

@@ -2,10 +2,11 @@
 
 #include "app/Application.h"
 #include "asset/AssetLoader.h"
-#include "asset/FileAssetIO.h"
+#include "asset/AssetIO.h"
 #include "asset/Theme.h"
 #include "board/GameplayStateArgs.h"
 #include "board/PuzzleFile.h"
+#include "game/PlayedPuzzleSet.h"
 #include "game/SingleImageGlorpSet.h"
 #include "game/TimerDisplay.h"
 #include "graphics/Font.h"
@@ -27,7 +28,6 @@
 #include "records/PuzzleSetInfo.h"
 #include "sound/SoundPlayer.h"
 #include "util/Color.h"
-#include "util/DataFile.h"
 
 namespace {
 
@@ -42,33 +42,11 @@ const char* const FONT_FACE = "VeraBd.ttf";
 const char* const MUSIC_PREFIX = "Music: ";
 const char* const GEAR_URL = GLORP_GEAR_URL;
 
-const char* const DEFAULT_PUZZLE_SET = "Puzzles/default.gpz";
 const char* const PUZZLE_ERROR_TITLE = "Error";
 const char* const PUZZLE_ERROR_TEXT = "The selected puzzle set could not be opened.";
 
 MainMenuParts s_noParts;
 
-RefPtr<AssetIO> OpenPackageMember(AssetLoader* loader, const SString& path)
-{
-    RefPtr<AssetIO> stream;
-    stream.Own(loader->GetPackageAsset(path));
-    return stream;
-}
-
-// A player's set is a file, or the package member of the same path when
-// the file is gone; a built-in set is a package member.
-RefPtr<AssetIO> OpenPuzzleSet(AssetLoader* loader, const PuzzleSetInfo* set)
-{
-    if (!set->IsBuiltIn()) {
-        FileError error;
-        if (FILE* file = OpenDataFile(set->GetPath(), &error)) {
-            RefPtr<AssetIO> stream;
-            stream.Own(new FileAssetIO(file));
-            return stream;
-        }
-    }
-    return OpenPackageMember(loader, set->GetPath());
-}
 
 // The music label sits centred at the bottom of the screen.
 Vec3 MusicLabelPosition(Graphics* graphics, GWLabel* label)
@@ -377,8 +355,12 @@ bool MainMenuState::FindPuzzleNumber(unsigned int* number)
     AssetLoader* loader = m_application->GetAssetLoader();
     const PuzzleSetInfo* selected = m_application->GetPreference()->GetSelectedPuzzleSet();
     // With no set chosen the game plays the default one, whose progress this is.
-    RefPtr<AssetIO> stream =
-        selected != nullptr ? OpenPuzzleSet(loader, selected) : OpenPackageMember(loader, DEFAULT_PUZZLE_SET);
+    RefPtr<AssetIO> stream;
+    if (selected != nullptr) {
+        stream = OpenPuzzleSet(loader, selected);
+    } else {
+        stream.Own(loader->GetPackageAsset(DEFAULT_PUZZLE_RESOURCE));
+    }
     if (!stream) {
         // Starting would play the default set and could save over its progress.
         GWMessageBox::Show(m_application, PUZZLE_ERROR_TITLE, PUZZLE_ERROR_TEXT, GWMessageBox::OK_BUTTON, nullptr,
