@@ -308,6 +308,17 @@ std::vector<std::string> WaitForPixels(unsigned long window, const std::vector<s
     return pixels;
 }
 
+std::vector<std::string> WaitForPixelsChange(unsigned long window, const std::vector<std::pair<int, int>>& points,
+                                             const std::vector<std::string>& before, int milliseconds)
+{
+    std::vector<std::string> pixels;
+    PollUntil(milliseconds, 50, [&] {
+        pixels = PixelsOf(window, points);
+        return pixels != before;
+    });
+    return pixels;
+}
+
 std::vector<std::string> WaitForPixelsOtherThan(unsigned long window, const std::vector<std::pair<int, int>>& points,
                                                 const std::string& colour, int milliseconds)
 {

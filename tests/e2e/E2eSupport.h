@@ -91,6 +91,11 @@ std::vector<std::string> WaitForPixels(unsigned long window, const std::vector<s
 // they were at the deadline: the caller checks them.
 std::vector<std::string> WaitForPixelsOtherThan(unsigned long window, const std::vector<std::pair<int, int>>& points,
                                                 const std::string& colour, int milliseconds = CHANGE_DEADLINE);
+// The pixels at the points once they differ from `before` in any point, or
+// as they were at the deadline: the caller checks them.
+std::vector<std::string> WaitForPixelsChange(unsigned long window, const std::vector<std::pair<int, int>>& points,
+                                             const std::vector<std::string>& before,
+                                             int milliseconds = CHANGE_DEADLINE);
 // Waits until the pointer is at this place on the screen.
 bool WaitForPointerAt(int x, int y, int milliseconds = CHANGE_DEADLINE);
 // The folder of the program under test's build tree (the test's working directory).

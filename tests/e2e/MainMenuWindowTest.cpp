@@ -1,0 +1,181 @@
+// The real game from its main menu: the pickers, and one whole Single Game
+// (start, aim, fire, pause, resume, end) back to the menu and out, with a
+// per-user folder of its own.
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "E2eSupport.h"
+
+namespace {
+
+const char* GAME_TITLE = "^Glorp Brixel$";
+using Points = std::vector<std::pair<int, int>>;
+
+// Window points of a grid over a rectangle of the game area (800 x 600),
+// every `step` pixels; a few hundred at most, which one probe reads at once.
+Points Grid(int left, int top, int right, int bottom, int step)
+{
+    Points points;
+    for (int y = top; y < bottom; y += step) {
+        for (int x = left; x < right; x += step) {
+            points.emplace_back(x, y + STRIP);
+        }
+    }
+    return points;
+}
+
+bool AllAlike(const std::vector<std::string>& pixels)
+{
+    for (const std::string& p : pixels) {
+        if (p != pixels.front()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class MainMenuWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(WaitForNoWindow(GAME_TITLE));
+        char pattern[] = "/tmp/glorp-e2e-menu.XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dataHome = pattern;
+        game = std::make_unique<RunningProgram>(
+            "/usr/bin/env", std::vector<std::string>{"XDG_DATA_HOME=" + m_dataHome, BuildFolder() + "/bin/glorp-brixel"});
+        window = WaitForWindow(GAME_TITLE);
+        ASSERT_NE(window, 0u) << game->GetErrors();
+        ASSERT_TRUE(WaitForSize(window, 800, 600 + STRIP));
+        ASSERT_TRUE(WaitForFrame(window, 800, 600 + STRIP)) << game->GetErrors();
+        geometry = GetGeometry(window);
+    }
+
+    void TearDown() override
+    {
+        game.reset();
+        std::system(("rm -rf '" + m_dataHome + "'").c_str());
+    }
+
+    // The menu's first look: the loading screen before it is black where
+    // the description box and the logo window are.
+    std::vector<std::string> WaitForMenu(const Points& points)
+    {
+        Points landmarks = {{97, 300 + STRIP}, {400, 120 + STRIP}, {700, 400 + STRIP}};
+        WaitForPixelsOtherThan(window, landmarks, "0,0,0");
+        return PixelsOf(window, points);
+    }
+
+    // A click at a point of the game area.
+    void Click(int x, int y) { ClickAt(geometry.x + x, geometry.y + STRIP + y); }
+    void Move(int x, int y) { MoveTo(geometry.x + x, geometry.y + STRIP + y); }
+    std::string Folder() const { return m_dataHome + "/Glorp/"; }
+
+    std::unique_ptr<RunningProgram> game;
+    unsigned long window = 0;
+    WindowGeometry geometry;
+
+private:
+    std::string m_dataHome;
+};
+
+// The description box on the left, the high-score box on the right.
+const Points DESCRIPTION = Grid(20, 240, 175, 480, 7);
+const Points SCORES = Grid(630, 240, 780, 545, 8);
+
+TEST_F(MainMenuWindowTest, PickersChangeWhatTheMenuShows)
+{
+    std::vector<std::string> description = WaitForMenu(DESCRIPTION);
+    std::vector<std::string> scores = PixelsOf(window, SCORES);
+    EXPECT_FALSE(AllAlike(description)) << "the description box has its texts";
+    EXPECT_FALSE(AllAlike(scores)) << "single player: the table's rows";
+
+    // The mode picker's right arrow: Armageddon's texts.
+    Click(523, 460);
+    std::vector<std::string> armageddon = WaitForPixelsChange(window, DESCRIPTION, description);
+    EXPECT_NE(armageddon, description);
+
+    // The player picker's right arrow: multiplayer has no table.
+    Click(523, 400);
+    std::vector<std::string> multi = WaitForPixelsChange(window, SCORES, scores);
+    EXPECT_NE(multi, scores);
+    EXPECT_NE(PixelsOf(window, DESCRIPTION), armageddon) << "now Spider's texts";
+
+    // And back: single player brings Armageddon back, with its table.
+    Click(523, 400);
+    EXPECT_EQ(WaitForPixels(window, DESCRIPTION, armageddon), armageddon);
+    EXPECT_EQ(WaitForPixels(window, SCORES, scores), scores);
+
+    PressKeys(window, "super+q");
+    EXPECT_EQ(game->WaitForExit(), 0);
+}
+
+TEST_F(MainMenuWindowTest, OneWholeSingleGameFromTheMenuAndBack)
+{
+    std::vector<std::string> description = WaitForMenu(DESCRIPTION);
+
+    // The start picture begins a Single Game: the heads-up strip on the
+    // right, the board on the left, the cannon at the bottom.
+    const Points hud = Grid(655, 30, 795, 590, 10);
+    const Points board = Grid(30, 40, 620, 480, 20);
+    const Points cannon = Grid(240, 470, 410, 560, 6);
+    std::vector<std::string> menuHud = PixelsOf(window, hud);
+    std::vector<std::string> menuBoard = PixelsOf(window, board);
+    Click(400, 270);
+    std::vector<std::string> gameHud = WaitForPixelsChange(window, hud, menuHud);
+    EXPECT_NE(gameHud, menuHud);
+    EXPECT_NE(PixelsOf(window, board), menuBoard);
+    EXPECT_FALSE(AllAlike(PixelsOf(window, cannon)));
+
+    // Aiming: the barrel follows the mouse.
+    Move(100, 300);
+    std::vector<std::string> left = WaitForPixelsChange(window, cannon, PixelsOf(window, cannon));
+    Move(600, 300);
+    std::vector<std::string> right = WaitForPixelsChange(window, cannon, left);
+    EXPECT_NE(left, right);
+
+    // A click fires: the piece flies up and sticks, and the count of pieces
+    // used in the strip goes up.
+    const Points used = Grid(655, 56, 795, 74, 3);
+    std::vector<std::string> usedBefore = PixelsOf(window, used);
+    std::vector<std::string> boardBefore = PixelsOf(window, board);
+    Click(600, 300);
+    EXPECT_NE(WaitForPixelsChange(window, used, usedBefore), usedBefore);
+    EXPECT_NE(WaitForPixelsChange(window, board, boardBefore), boardBefore);
+
+    // Escape pauses under the pause menu and Escape resumes.
+    const Points panel = Grid(220, 190, 580, 250, 6);
+    std::vector<std::string> playing = PixelsOf(window, panel);
+    PressKeys(window, "Escape");
+    std::vector<std::string> paused = WaitForPixelsChange(window, panel, playing);
+    EXPECT_NE(paused, playing);
+    PressKeys(window, "Escape");
+    EXPECT_NE(WaitForPixelsChange(window, panel, paused), paused);
+
+    // "End Game" from the pause menu: back on the main menu as it was left.
+    PressKeys(window, "Escape");
+    EXPECT_EQ(WaitForPixels(window, panel, paused), paused);
+    Click(400, 343);
+    EXPECT_EQ(WaitForPixels(window, DESCRIPTION, description), description);
+
+    // File, Exit: status 0 and every data file written.
+    ClickAt(geometry.x + 20, geometry.y + STRIP / 2);
+    ClickAt(geometry.x + 40, geometry.y + STRIP + 3 + 11);
+    EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
+    const std::pair<const char*, const char*> files[] = {
+        {"HighScores.dat", "GHS0"}, {"Profiles.dat", "GPR0"}, {"Progress.dat", "GPG0"}, {"WindowState.dat", "GWS0"}};
+    for (const auto& file : files) {
+        std::ifstream in(Folder() + file.first, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.substr(0, 4), file.second) << file.first;
+    }
+}
+
+}  // namespace
