@@ -1,8 +1,8 @@
 #pragma once
 
 // What the main menu opens that other parts of the game provide: the
-// custom and tournament setup dialogs and the menu bar of each visit, the
-// game-number dialog and the web browser. Each
+// custom and tournament setup dialogs and the menu bar of each visit, and
+// the web browser. Each
 // operation stands for the one named beside it. Until a part is in the
 // game its operation does nothing, and the setup values are the ones the
 // dialogs start with.
@@ -34,11 +34,6 @@ public:
     virtual int GetGlorpRows() { return 7; }
     virtual int GetSkullCount() { return 0; }
     virtual int GetDangerSteps() { return 10; }
-
-    // GameNumDialog::Show, and its Hide when the menu is left: a dialog
-    // left open would stand over the game.
-    virtual void ShowGameNumDialog() {}
-    virtual void HideGameNumDialog() {}
 
     // OpenBrowserURL.
     virtual void OpenBrowserURL(const SString& url);

@@ -20,9 +20,12 @@
 #include "gw/GWMessageBox.h"
 #include "gw/GWPanel.h"
 #include "mmenu/ContinueDialog.h"
+#include "mmenu/GameNumDialog.h"
 #include "mmenu/MainMenuImages.h"
 #include "mmenu/MainMenuParts.h"
 #include "mmenu/MainMenuView.h"
+#include "mmenu/PeekGlorpCollection.h"
+#include "mmenu/PeekGlorpDispatcher.h"
 #include "records/Preference.h"
 #include "records/Progress.h"
 #include "records/PuzzleSetInfo.h"
@@ -149,6 +152,9 @@ MainMenuState::MainMenuState(Application* application, MainMenuParts* parts)
 {
     m_view.Own(new MainMenuView(&m_menu));
     application->GetPreference()->SetMainMenuState(this);
+    m_peekGlorps.Own(new PeekGlorpCollection());
+    m_view->SetPeekGlorps(m_peekGlorps.Get());
+    m_peekDispatcher.Own(new PeekGlorpDispatcher(m_peekGlorps.Get()));
 }
 
 MainMenuState::~MainMenuState()
@@ -170,6 +176,7 @@ void MainMenuState::Activate(Application* application)
     Preference* preference = application->GetPreference();
     m_view->OnLoaded(application);
     m_view->SetGlorpSet(m_glorpSet.Get());
+    m_peekGlorps->ClearAll();
     application->PushDrawHandler(m_view.Get());
 
     BuildOptionPanel(application);
@@ -191,6 +198,9 @@ void MainMenuState::Activate(Application* application)
 
     m_parts->CreateVisitParts(application, this);
     m_continueDialog.reset(new ContinueDialog(application, this));
+    if (!m_gameNumDialog) {
+        m_gameNumDialog.reset(new GameNumDialog(application, [this](int number) { SetGameNumber(number); }));
+    }
 
     if (!m_activatedOnce) {
         Sound* please = application->GetTheme()->GetThemeSound(SOUND_PLEASE);
@@ -205,6 +215,7 @@ void MainMenuState::Activate(Application* application)
         preference->Show(PREFERENCE_TAB_APPEARANCE);
     }
     preference->SetMainMenuState(this);
+    application->AddUpdateHandler(m_peekDispatcher.Get());
 }
 
 void MainMenuState::BuildOptionPanel(Application* application)
@@ -302,6 +313,7 @@ void MainMenuState::BuildOptionPanel(Application* application)
 
 void MainMenuState::Deactivate(Application* application)
 {
+    application->RemoveUpdateHandler(m_peekDispatcher.Get());
     application->RemoveDrawHandler(m_view.Get());
     if (m_timerDisplay) {
         application->RemoveDrawHandler(m_timerDisplay.Get());
@@ -316,7 +328,10 @@ void MainMenuState::Deactivate(Application* application)
     }
     m_continueDialog.reset();
     m_parts->DeleteVisitParts();
-    m_parts->HideGameNumDialog();
+    // Left open, it would stand over the game.
+    if (m_gameNumDialog) {
+        m_gameNumDialog->Hide();
+    }
 }
 
 void MainMenuState::ShowGlorpGear()
@@ -347,7 +362,9 @@ void MainMenuState::ShowCustomSetupDialog()
 
 void MainMenuState::ShowGameNumDialog()
 {
-    m_parts->ShowGameNumDialog();
+    if (m_gameNumDialog) {
+        m_gameNumDialog->Show();
+    }
 }
 
 bool MainMenuState::FindPuzzleNumber(unsigned int* number)

@@ -5,8 +5,8 @@
 // paints the screen, and on each visit builds the option panel (start,
 // preferences, the player, mode and difficulty pickers, the puzzle "edit"
 // option, the music label), the gear button, the play-time display and the
-// continue dialog; the setup dialogs, the menu bar, the game-number dialog
-// and the preferences window come through MainMenuParts.
+// continue dialog; the game-number dialog lives for the whole run. The
+// setup dialogs and the menu bar come through MainMenuParts.
 //
 // Starting a game: InitGame asks what it must first (the tournament setup,
 // whether to continue saved progress), StartGame fills the game's
@@ -23,6 +23,7 @@
 
 class AssetGroup;
 class ContinueDialog;
+class GameNumDialog;
 class GWComboMenuOption;
 class GWControl;
 class GWImageButton;
@@ -32,6 +33,8 @@ class GlorpSet;
 class HighScores;
 class MainMenuParts;
 class MainMenuView;
+class PeekGlorpCollection;
+class PeekGlorpDispatcher;
 class TimerDisplay;
 
 class MainMenuState : public GameState {
@@ -92,6 +95,8 @@ public:
     GWImageButton* GetGearButton() const { return m_gearButton.Get(); }
     GWLabel* GetMusicLabel() const { return m_musicLabel.Get(); }
     ContinueDialog* GetContinueDialog() const { return m_continueDialog.get(); }
+    GameNumDialog* GetGameNumDialog() const { return m_gameNumDialog.get(); }
+    PeekGlorpCollection* GetPeekGlorps() const { return m_peekGlorps.Get(); }
     MainMenuView* GetView() const { return m_view.Get(); }
 
 private:
@@ -117,9 +122,12 @@ private:
     RefPtr<GWControl> m_editOption;
     bool m_activatedOnce = false;
     std::unique_ptr<ContinueDialog> m_continueDialog;
+    std::unique_ptr<GameNumDialog> m_gameNumDialog;
     RefPtr<GWImageButton> m_gearButton;
     RefPtr<TimerDisplay> m_timerDisplay;
     RefPtr<GlorpSet> m_glorpSet;
+    RefPtr<PeekGlorpCollection> m_peekGlorps;
+    RefPtr<PeekGlorpDispatcher> m_peekDispatcher;
     RefPtr<GWLabel> m_musicLabel;
     int m_lastGameNumber = -1;
 };

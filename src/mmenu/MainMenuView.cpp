@@ -10,6 +10,7 @@
 #include "graphics/Image.h"
 #include "mmenu/MainMenu.h"
 #include "mmenu/MainMenuImages.h"
+#include "mmenu/PeekGlorpCollection.h"
 #include "records/GlorpProfile.h"
 #include "records/ProfileManager.h"
 #include "records/ScoreTable.h"
@@ -57,6 +58,11 @@ void MainMenuView::OnLoaded(Application* application)
 void MainMenuView::SetGlorpSet(GlorpSet* pieces)
 {
     m_pieces = pieces;
+}
+
+void MainMenuView::SetPeekGlorps(PeekGlorpCollection* peeks)
+{
+    m_peeks = peeks;
 }
 
 bool MainMenuView::OnDraw(Application* application, Graphics* graphics)
@@ -107,6 +113,24 @@ void MainMenuView::DrawLogo(Application* application, Graphics* graphics)
     graphics->PushTransform();
     graphics->Translate(POS_LOGO);
     graphics->DrawImage(window, Vec3::Origin, Graphics::FLIP_NONE, Color::White);
+
+    // Later pieces cover earlier ones; none shows within 3 of the border.
+    if (m_peeks && m_pieces) {
+        graphics->PushTransform();
+        graphics->SetClipTransformed(Rect(3, 3, lw - 3, lh - 3));
+        graphics->Scale(Vec3(0.6f, 0.6f, 1));
+        for (PeekGlorpCollection::Iterator it = m_peeks->Begin(); it != m_peeks->End(); ++it) {
+            const PeekGlorp* peek = it->Get();
+            graphics->PushTransform();
+            graphics->Translate(peek->GetPosition());
+            graphics->Scale(peek->GetScale());
+            graphics->Rotate(peek->GetRotation());
+            m_pieces->DrawGlorp(graphics, GLORP_CENTER_HOTSPOT, peek->GetGlorp().kind, peek->GetGlorp().state, 1);
+            graphics->PopTransform();
+        }
+        graphics->ClearClip();
+        graphics->PopTransform();
+    }
 
     graphics->DrawImage(corner, Vec3::Origin, Graphics::FLIP_NONE, Color::White);
     graphics->DrawImage(corner, Vec3(-(lw - cw), 0, 0), Graphics::FLIP_HORIZONTAL, Color::White);

@@ -14,6 +14,7 @@
 class Font;
 class GlorpSet;
 class MainMenu;
+class PeekGlorpCollection;
 
 class MainMenuView : public DrawHandler {
 public:
@@ -23,8 +24,10 @@ public:
     // Once the main menu's theme group is loaded, before the first draw:
     // the box frame's images and the fonts.
     void OnLoaded(Application* application);
-    // The pieces the profile's avatar is drawn from.
+    // The pieces the peeking pieces and the profile's avatar are drawn from.
     void SetGlorpSet(GlorpSet* pieces);
+    // The pieces peeking into the logo window.
+    void SetPeekGlorps(PeekGlorpCollection* peeks);
 
     // False: what lies below stays drawn.
     bool OnDraw(Application* application, Graphics* graphics) override;
@@ -45,5 +48,6 @@ private:
     RefPtr<Font> m_smallFont;
     RefPtr<Font> m_largeFont;
     RefPtr<GlorpSet> m_pieces;
+    RefPtr<PeekGlorpCollection> m_peeks;
     ImageFrame m_frame;
 };

@@ -4,7 +4,7 @@
 // tests' package (a small file for every theme path), with the application
 // double, the recording renderer, a settings store in a scratch folder and
 // a stand-in game screen that records the arguments it is entered with.
-// The parts made elsewhere (setup dialogs, game-number dialog, browser)
+// The parts made elsewhere (setup dialogs, menu bar, browser)
 // are recorded.
 
 #include <gtest/gtest.h>
@@ -45,8 +45,6 @@ public:
     int GetGlorpRows() override { return glorpRows; }
     int GetSkullCount() override { return skulls; }
     int GetDangerSteps() override { return dangerSteps; }
-    void ShowGameNumDialog() override { calls.push_back("gamenum"); }
-    void HideGameNumDialog() override { calls.push_back("hide gamenum"); }
     void OpenBrowserURL(const SString& url) override { calls.push_back(std::string("browse ") + url.GetText()); }
 };
 

@@ -11,7 +11,9 @@
 #include "gw/GWImageButton.h"
 #include "gw/GWLabel.h"
 #include "gw/GWPanel.h"
+#include "gw/GWTextBox.h"
 #include "mmenu/ContinueDialog.h"
+#include "mmenu/GameNumDialog.h"
 #include "mmenu/MainMenuFixture.h"
 #include "mmenu/MainMenuView.h"
 #include "records/Progress.h"
@@ -121,7 +123,7 @@ TEST_F(MainMenuStateTest, AVisitBuildsThePanelAndLeavingTakesEverythingAway)
     EXPECT_TRUE(stacks.GetInputHandlers().empty());
     EXPECT_TRUE(stacks.GetUpdateHandlers().empty());
     EXPECT_EQ(state->GetContinueDialog(), nullptr);
-    EXPECT_EQ(parts.calls, (std::vector<std::string>{"create", "delete", "hide gamenum"}));
+    EXPECT_EQ(parts.calls, (std::vector<std::string>{"create", "delete"}));
 }
 
 TEST_F(MainMenuStateTest, SettersKeepThePickersInStep)
@@ -245,7 +247,7 @@ TEST_F(MainMenuStateTest, ChoicesAndAnUnusedNumberSurviveAVisitWhileTheVisitPart
     ExpectPanel(PLAYER_MULTI, MODE_TOURNAMENT, true, false);
     EXPECT_TRUE(state->GetMenu()->IsGameNumberSet());
     EXPECT_EQ(state->GetMenu()->GetGameNumber(), 77);
-    EXPECT_EQ(parts.calls, (std::vector<std::string>{"create", "delete", "hide gamenum", "create"}));
+    EXPECT_EQ(parts.calls, (std::vector<std::string>{"create", "delete", "create"}));
 }
 
 TEST_F(MainMenuStateTest, StartRoadAsksWhatItMustFirst)
@@ -437,12 +439,31 @@ TEST_F(MainMenuStateTest, BackFromThePieceBuilderReopensThePreferencesOnceOnTheG
     EXPECT_EQ(services.windowCalls.back(), "Show");
 }
 
-TEST_F(MainMenuStateTest, MenuBarCallsReachTheirDialogs)
+TEST_F(MainMenuStateTest, MenuBarCallsReachTheirDialogsAndNoneOutlivesTheVisit)
 {
     EnterMenu();
     state->ShowCustomSetupDialog();
+    EXPECT_EQ(parts.calls, (std::vector<std::string>{"create", "custom"}));
+    GameNumDialog* numbers = state->GetGameNumDialog();
+    ASSERT_NE(numbers, nullptr);
     state->ShowGameNumDialog();
-    EXPECT_EQ(parts.calls, (std::vector<std::string>{"create", "custom", "gamenum"}));
+    EXPECT_TRUE(numbers->IsShown());
+    numbers->GetTextBox()->SetText("31");
+    numbers->UseTypedNumber();
+    EXPECT_TRUE(state->GetMenu()->IsGameNumberSet());
+    EXPECT_EQ(state->GetMenu()->GetGameNumber(), 31);
+
+    // A dialog still open when a game starts is closed, not left over it;
+    // the same dialog serves the next visit.
+    state->ShowGameNumDialog();
+    state->GetContinueDialog()->Show();
+    state->StartGame(false);
+    FinalizeUntil([this] { return game->IsActive(); });
+    EXPECT_FALSE(numbers->IsShown());
+    EXPECT_TRUE(app.GetStacks().GetDrawHandlers().empty());
+    EXPECT_EQ(game->entries.back().gameNumber, 31);
+    ReturnFromGame();
+    EXPECT_EQ(state->GetGameNumDialog(), numbers);
 }
 
 }  // namespace
