@@ -53,8 +53,8 @@ private:
 };
 
 // The outcome of the name entry: the name goes into the table, then the
-// score is offered online unless it is cheesy. Either way the dialog's
-// first reference is dropped last.
+// score is offered online unless it is cheesy. The game holds the dialog
+// until it leaves the screen.
 class HighScoreHandler : public HighScoreEntryHandler {
 public:
     HighScoreHandler(GameplayState* state, ScoreTable* table, unsigned score, bool cheesy, bool completed)
@@ -65,6 +65,7 @@ public:
     void OnNameEntered(HighScoreEntryDialog* dialog, SString name) override
     {
         RefPtr<HighScoreEntryHandler> self(this);
+        RefPtr<HighScoreEntryDialog> keep(dialog);
         dialog->Hide();
         if (m_table != nullptr) {
             m_table->RecordScore(name, m_score, m_cheesy, m_completed);
@@ -74,15 +75,14 @@ public:
         } else {
             m_state->SubmitScoreOnline(name, static_cast<int>(m_score), false);
         }
-        dialog->Release();
     }
 
     void OnNameEntryCancel(HighScoreEntryDialog* dialog) override
     {
         RefPtr<HighScoreEntryHandler> self(this);
+        RefPtr<HighScoreEntryDialog> keep(dialog);
         dialog->Hide();
         m_state->ReturnToMenu();
-        dialog->Release();
     }
 
 protected:
@@ -130,12 +130,12 @@ void GameplayState::ShowHighScoreEntry(bool completed)
         ReturnToMenu();
         return;
     }
-    // The handler drops this first reference when the player answers.
-    HighScoreEntryDialog* dialog = new HighScoreEntryDialog(m_app);
-    dialog->SetHandler(MakeRef<HighScoreHandler>(this, GetScoreTable(), static_cast<unsigned>(m_model->GetScore()),
-                                                 m_model->IsScoreCheesy(), completed)
-                           .Get());
-    dialog->Show();
+    m_highScoreEntry.Own(new HighScoreEntryDialog(m_app));
+    m_highScoreEntry->SetHandler(MakeRef<HighScoreHandler>(this, GetScoreTable(),
+                                                           static_cast<unsigned>(m_model->GetScore()),
+                                                           m_model->IsScoreCheesy(), completed)
+                                     .Get());
+    m_highScoreEntry->Show();
 }
 
 // The score argument only travels with the question's Yes: what is sent

@@ -28,6 +28,7 @@
 #include "game/GameView.h"
 #include "game/GlorpMood.h"
 #include "game/GlorpPressLayer.h"
+#include "game/HighScoreEntryDialog.h"
 #include "game/MapDisplay.h"
 #include "game/ImageBackgroundLayer.h"
 #include "game/OffboardGlorpLayer.h"
@@ -729,6 +730,10 @@ void GameplayState::TearDown()
     if (m_mapDisplay) {
         m_mapDisplay->Dismiss(m_app);
         m_mapDisplay = nullptr;
+    }
+    if (m_highScoreEntry) {
+        m_highScoreEntry->Hide();
+        m_highScoreEntry = nullptr;
     }
     m_tourneyResults.reset();
     if (m_spiderScoreDisplay) {

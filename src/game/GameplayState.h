@@ -46,6 +46,7 @@ class Rules;
 class ScoreTable;
 class SolidBackgroundLayer;
 class ImageBackgroundLayer;
+class HighScoreEntryDialog;
 class MapDisplay;
 class ParticleLayer;
 class SpiderScoreDisplay;
@@ -178,6 +179,7 @@ private:
     RefPtr<ParticleLayer> m_particleLayer;
     // Kept so that none outlives the game it shows.
     RefPtr<MapDisplay> m_mapDisplay;
+    RefPtr<HighScoreEntryDialog> m_highScoreEntry;  // while a name is asked for
     std::unique_ptr<TourneyResultsDialog> m_tourneyResults;
     RefPtr<SpiderScoreDisplay> m_spiderScoreDisplay;
     std::unique_ptr<PauseMenu> m_pauseMenu;

@@ -32,22 +32,6 @@ private:
     GWMessageBox* m_box;  // the box owns the button that holds this handler
 };
 
-// Last on each button of a box made by the static Show: ends the box once
-// the caller's handler has run.
-class CleanupHandler final : public GWEventHandler {
-public:
-    explicit CleanupHandler(GWMessageBox* box) : m_box(box) {}
-    void OnClick(Application*, MouseButton) override
-    {
-        GWMessageBox* box = m_box;
-        m_box = nullptr;
-        delete box;
-    }
-
-private:
-    GWMessageBox* m_box;
-};
-
 // A button at (*x, top), clicked by the key; *x moves past it and the gap.
 RefPtr<GWButton> AddButton(GWDialog* dialog, Theme* theme, Font* font, const char* text, float top, int* x,
                            DialogAccelerator accelerator)
@@ -62,6 +46,33 @@ RefPtr<GWButton> AddButton(GWDialog* dialog, Theme* theme, Font* font, const cha
 
 }  // namespace
 
+// Last on each button of a box made by the static Show: ends the box once
+// the caller's handler has run, or when its dialog goes unanswered.
+class GWMessageBox::Owner final : public GWEventHandler {
+public:
+    explicit Owner(GWMessageBox* box) : m_box(box) {}
+    void OnClick(Application*, MouseButton) override { EndBox(); }
+
+private:
+    ~Owner() override
+    {
+        if (m_box != nullptr) {
+            // The application let go of the dialog while it was up: there
+            // is nothing left to take off its stacks.
+            m_box->m_shown = false;
+            EndBox();
+        }
+    }
+    void EndBox()
+    {
+        GWMessageBox* box = m_box;
+        m_box = nullptr;
+        delete box;
+    }
+
+    GWMessageBox* m_box;
+};
+
 GWMessageBox::GWMessageBox(Application* application, SString title, SString message, unsigned int flags)
     : m_application(application)
 {
@@ -71,6 +82,7 @@ GWMessageBox::GWMessageBox(Application* application, SString title, SString mess
     Theme* theme = application->GetTheme();
     Graphics* graphics = application->GetGraphics();
     m_dialog.Own(new GWDialog(theme, graphics));
+    m_frame = m_dialog.Get();
     RefPtr<Font> font;
     font.Own(graphics->CreateFont(FONT_FACE, FONT_SIZE));
 
@@ -108,8 +120,8 @@ void GWMessageBox::Show()
     if (m_shown) {
         return;
     }
-    m_application->PushDrawHandler(m_dialog.Get());
-    m_application->PushInputHandler(m_dialog.Get());
+    m_application->PushDrawHandler(m_frame);
+    m_application->PushInputHandler(m_frame);
     m_application->CaptureMouse(false);
     m_shown = true;
     m_application->Repaint();
@@ -120,8 +132,8 @@ void GWMessageBox::Hide()
     if (!m_shown) {
         return;
     }
-    m_application->RemoveInputHandler(m_dialog.Get());
-    m_application->RemoveDrawHandler(m_dialog.Get());
+    m_application->RemoveInputHandler(m_frame);
+    m_application->RemoveDrawHandler(m_frame);
     m_application->CaptureMouse(true);
     m_shown = false;
     // Return and Escape click without a mouse release, which is what
@@ -153,8 +165,11 @@ void GWMessageBox::Show(Application* application, SString title, SString message
     if (cancelHandler != nullptr) {
         box->AddCancelHandler(cancelHandler);
     }
-    RefPtr<CleanupHandler> cleanup = MakeRef<CleanupHandler>(box);
-    box->AddOkHandler(cleanup.Get());
-    box->AddCancelHandler(cleanup.Get());
+    RefPtr<Owner> owner = MakeRef<Owner>(box);
+    box->AddOkHandler(owner.Get());
+    box->AddCancelHandler(owner.Get());
     box->Show();
+    box->m_dialog = nullptr;
+    box->m_okButton = nullptr;
+    box->m_cancelButton = nullptr;
 }

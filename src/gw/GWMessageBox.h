@@ -50,9 +50,16 @@ public:
                      GWEventHandler* okHandler, GWEventHandler* cancelHandler);
 
 private:
+    // Holds a box of the static Show from its buttons, so the box goes with
+    // its dialog: answered, or dropped with the screen or the program.
+    class Owner;
+
     Application* m_application;
+    // A box of the static Show gives up these references once shown, so
+    // that the application's stacks alone keep its dialog.
     RefPtr<GWDialog> m_dialog;
     RefPtr<GWButton> m_okButton;
     RefPtr<GWButton> m_cancelButton;
+    GWDialog* m_frame;  // the dialog, also once its reference is given up
     bool m_shown = false;
 };

@@ -179,6 +179,22 @@ TEST_F(GWMessageBoxTest, ShowRunsTheCallersHandlerWithTheBoxHiddenThenDeletesThe
     }
 }
 
+TEST_F(GWMessageBoxTest, AnUnansweredBoxGoesWithTheStacksThatHoldItWithoutCallingBack)
+{
+    RefPtr<LoggingHandler> ok = Handler("ok");
+    GWMessageBox::Show(&app, "Note", MESSAGE, 1, ok.Get(), nullptr);
+    ok = nullptr;
+    log.clear();
+    int repaints = app.GetRepaintCount();
+    int captures = app.GetCaptureCount();
+
+    // What the program does at exit, and a screen that drops its stacks.
+    app.GetStacks().Clear();
+    EXPECT_EQ(log, (EventLog{"ok handler destroyed"})) << "the box, its buttons and their handlers are freed";
+    EXPECT_EQ(app.GetRepaintCount(), repaints);
+    EXPECT_EQ(app.GetCaptureCount(), captures);
+}
+
 TEST_F(GWMessageBoxTest, AClickOnAButtonAnswersAndLaterInputReachesTheScreenBelow)
 {
     GWMessageBox::Show(&app, "Question", MESSAGE, 7, Handler("yes").Get(), Handler("no").Get());
