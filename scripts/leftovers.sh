@@ -17,8 +17,10 @@ ccache_dir=$(ccache -k cache_dir 2>/dev/null || echo "$cache/ccache")
 list() {
   {
     find "$home" "$cache" \( -path "$build" -o -path "$ccache_dir" \) -prune -o -print 2>/dev/null || true
-    # The X server's socket folders (/tmp/.X11-unix) stay once made, by design.
-    find /tmp -mindepth 1 -maxdepth 1 ! -path "$build" ! -name '.*-unix' 2>/dev/null || true
+    # The X server's socket folders (/tmp/.X11-unix) stay once made, by design;
+    # the compiler's own temporaries (ccXXXXXX.s and the like) come and go
+    # with whatever builds at the same time.
+    find /tmp -mindepth 1 -maxdepth 1 ! -path "$build" ! -name '.*-unix' ! -name 'cc??????.*' 2>/dev/null || true
   } | LC_ALL=C sort -u -T "$build"
 }
 
