@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/DrawHandler.h"
+#include "HarnessSupport.h"
 #include "app/sdl/SDLApplication.h"
 #include "asset/AssetGroup.h"
 #include "asset/AssetLoader.h"
@@ -26,15 +26,6 @@
 #include "util/Color.h"
 
 namespace {
-
-class WhiteScreen final : public DrawHandler {
-public:
-    bool OnDraw(Application*, Graphics* graphics) override
-    {
-        graphics->DrawRect(Color::White, Vec3::Origin, Size(800, 600));
-        return false;
-    }
-};
 
 class ItemReporter final : public GWEventHandler {
 public:

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "app/DrawHandler.h"
+#include "HarnessSupport.h"
 #include "app/sdl/SDLApplication.h"
 #include "asset/AssetGroup.h"
 #include "asset/AssetLoader.h"
@@ -19,15 +19,6 @@
 #include "util/Color.h"
 
 namespace {
-
-class WhiteScreen final : public DrawHandler {
-public:
-    bool OnDraw(Application*, Graphics* graphics) override
-    {
-        graphics->DrawRect(Color::White, Vec3::Origin, Size(800, 600));
-        return false;
-    }
-};
 
 class TextReporter final : public GWEventHandler {
 public:

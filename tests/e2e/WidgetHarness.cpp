@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-#include "app/DrawHandler.h"
+#include "HarnessSupport.h"
 #include "app/sdl/SDLApplication.h"
 #include "asset/AssetGroup.h"
 #include "asset/AssetLoader.h"
@@ -24,15 +24,6 @@
 #include "util/Color.h"
 
 namespace {
-
-class WhiteScreen final : public DrawHandler {
-public:
-    bool OnDraw(Application*, Graphics* graphics) override
-    {
-        graphics->DrawRect(Color::White, Vec3::Origin, Size(800, 600));
-        return false;
-    }
-};
 
 class Reporter final : public GWEventHandler {
 public:
