@@ -140,6 +140,10 @@ SString GameModel::GetCaption()
 
 float GameModel::GetCannonFireProgress() const
 {
+    // No recoil before the first shot, however early in the program's life.
+    if (!m_hasFired) {
+        return 0;
+    }
     float progress = float(m_application->GetCurrentTime() - m_fireTime) / CANNON_RECOIL_MS;
     return progress >= 1 ? 0 : progress;
 }
@@ -232,6 +236,7 @@ void GameModel::FireGlorp()
     m_shotSettled = false;
     m_cannonEnabled = false;
     m_fireTime = m_application->GetCurrentTime();
+    m_hasFired = true;
 }
 
 void GameModel::StartRobotLoadingAnimation()

@@ -190,6 +190,7 @@ private:
     ParticleList m_particles;
     Snapshot m_snapshot;
     unsigned int m_fireTime = 0;
+    bool m_hasFired = false;
     bool m_barrelLoaded = false;
     GameStatistics m_statistics;
     unsigned int m_startTime = 0;

@@ -184,7 +184,10 @@ TEST_F(GameModelTest, ALaunchNeedsAnEnabledCannonWithAPiece)
 
 TEST_F(GameModelTest, ALaunchMovesThePiecesOnAndTheLandingReadiesTheCannon)
 {
+    app.SetTime(100);
     MakeModel();
+    // A model made in the program's first moments shows no recoil before its first shot.
+    EXPECT_EQ(model->GetCannonFireProgress(), 0);
     model->BeginGame();
     Glorp current = model->GetCurrentGlorp();
     Glorp next = model->GetNextGlorp();
