@@ -134,9 +134,9 @@ TEST_F(ALSoundPlayerTest, LoadedEffectsBecomeBuffersOfTheirSamples)
     Sound* gong = Effect("gong");
     ASSERT_NE(BufferOf(gong), 0u);
     EXPECT_EQ(BufferInt(BufferOf(gong), AL_CHANNELS), 1);
-    EXPECT_EQ(BufferInt(BufferOf(gong), AL_FREQUENCY), 22050);
+    EXPECT_EQ(BufferInt(BufferOf(gong), AL_FREQUENCY), 44100);
     EXPECT_EQ(BufferInt(BufferOf(gong), AL_BITS), 16);
-    EXPECT_NEAR(BufferInt(BufferOf(gong), AL_SIZE), 2.1 * 22050 * 2, 2 * 64);
+    EXPECT_NEAR(BufferInt(BufferOf(gong), AL_SIZE), 2.2 * 44100 * 2, 2 * 64);
     EXPECT_EQ(gong->GetAssetType(), ASSET_SOUND);
 }
 

@@ -106,8 +106,8 @@ TEST(OggSoundStreamerTest, GeneratedMusicIsStereoAndEffectsAreMono)
         unsigned rate;
     };
     for (const Member& member : {Member{"BGM/Rumo's Glide.ogg", 2, 44100},
-                                 Member{"Themes/default/Sounds/gong.ogg", 1, 22050},
-                                 Member{"Themes/default/Sounds/cannon_fire.ogg", 1, 22050}}) {
+                                 Member{"Themes/default/Sounds/gong.ogg", 1, 44100},
+                                 Member{"Themes/default/Sounds/cannon_fire.ogg", 1, 44100}}) {
         RefPtr<SoundStreamer> streamer = NewStreamer();
         ASSERT_TRUE(streamer->Open(soundtest::OpenFile(soundtest::GeneratedFile(member.name)).Get())) << member.name;
         unsigned channels = 0;

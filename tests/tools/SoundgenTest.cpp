@@ -1,7 +1,7 @@
 // Checks the generated sound files: every effect and music track the game
 // loads is listed, decodes the way the game decodes it (vorbisfile over
 // memory), has the expected format and length, never reaches full scale, and
-// the music loops without a jump.
+// the music keeps its loudness through the encoder and loops without a jump.
 
 #include <algorithm>
 #include <cctype>
@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
+#include "Loudness.h"
+
 namespace {
 
 struct Expected {
@@ -30,7 +32,7 @@ struct Expected {
 
 std::ostream& operator<<(std::ostream& out, const Expected& e) { return out << e.name; }
 
-const long EFFECT_RATE = 22050;
+const long EFFECT_RATE = 44100;
 const long MUSIC_RATE = 44100;
 
 // Every sound the game's theme table names, and every music track it plays.
@@ -64,6 +66,7 @@ const Expected EXPECTED[] = {
 };
 
 const int FULL_SCALE = 32767;
+const double MUSIC_LUFS = -16.0;
 
 std::map<std::string, std::string> ReadList() {
   std::map<std::string, std::string> members;
@@ -194,6 +197,16 @@ TEST_P(SoundgenMember, DecodesCleanly) {
   ASSERT_GT(frames, 256u);
 
   const bool music = expected.channels == 2;
+  if (music) {
+    std::vector<soundgen::Mono> floats(decoded.samples.size());
+    std::vector<const soundgen::Mono*> channels;
+    for (size_t c = 0; c < floats.size(); ++c) {
+      for (int16_t s : decoded.samples[c]) floats[c].push_back(static_cast<float>(s) / 32768.0f);
+      channels.push_back(&floats[c]);
+    }
+    // Every track plays at one loudness, so switching tracks never jumps.
+    EXPECT_NEAR(soundgen::IntegratedLoudness(channels, static_cast<double>(decoded.rate)), MUSIC_LUFS, 1.0);
+  }
   for (size_t c = 0; c < decoded.samples.size(); ++c) {
     const std::vector<int16_t>& channel = decoded.samples[c];
     const int peak = Peak(channel);

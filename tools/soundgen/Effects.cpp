@@ -12,10 +12,9 @@ double TimeOf(size_t i) { return static_cast<double>(i) / RATE; }
 
 Mono Silence(double seconds) { return Mono(SampleCount(seconds, RATE), 0.0f); }
 
-// Masters a rendered effect: fades first, so the peak is exactly EFFECT_PEAK.
+// Fades a rendered effect in and out; the generator masters its level.
 Mono Finish(Mono samples, double fadeIn = 0.003, double fadeOut = 0.02) {
   FadeEdges(samples, RATE, fadeIn, fadeOut);
-  Normalise(samples, EFFECT_PEAK);
   return samples;
 }
 
@@ -235,26 +234,35 @@ Mono DrillPress() {
 }
 
 Mono Gong() {
-  // Inharmonic partials of a struck plate; the higher ones die sooner.
-  static const double RATIOS[] = {1.0, 1.52, 2.03, 2.41, 2.92, 3.46, 4.13, 5.08, 6.21, 7.33, 8.9, 10.7};
-  static const double LEVELS[] = {1.0, 0.75, 0.6, 0.55, 0.45, 0.4, 0.32, 0.25, 0.2, 0.15, 0.11, 0.08};
-  const int PARTIALS = sizeof(RATIOS) / sizeof(RATIOS[0]);
-  const double base = 128.0;
-  Mono out = Silence(2.1);
-  for (size_t i = 0; i < out.size(); ++i) {
-    const double t = TimeOf(i);
-    double value = 0.0;
-    for (int p = 0; p < PARTIALS; ++p) {
-      const double hz = base * RATIOS[p];
-      // A slightly detuned twin makes each partial shimmer; high partials bloom late.
-      const double beat = std::sin(TWO_PI * hz * t) + 0.6 * std::sin(TWO_PI * (hz + 0.7 + 0.35 * p) * t);
-      value += LEVELS[p] * beat * Strike(t, 0.004 + 0.008 * p, 1.3 / (1.0 + 0.35 * p));
+  // A struck tam-tam: a mallet's bright slap, then two dozen inharmonic
+  // partials reaching to 8 kHz. The low ones ring longest; the high ones bloom
+  // a moment after the strike and shimmer against a detuned twin.
+  const double base = 98.0;
+  const int PARTIALS = 24;
+  const double length = 2.2;
+  Mono out = Silence(length);
+  Noise spread(2910);
+  for (int p = 0; p < PARTIALS; ++p) {
+    const double ratio = std::pow(1.0 + p, 1.32) * (1.0 + 0.04 * spread.Next());
+    const double hz = base * ratio;
+    if (hz > 8500.0) break;
+    const double level = 1.0 / (1.0 + 0.28 * p);
+    const double decay = 1.6 / (1.0 + 0.12 * p);
+    const double bloom = 0.004 + 0.012 * p;
+    const double twin = hz * (1.0 + 0.0025 + 0.0007 * p);
+    const double phase = 0.5 + 0.5 * spread.Next();
+    for (size_t i = 0; i < out.size(); ++i) {
+      const double t = TimeOf(i);
+      const double ring = std::sin(TWO_PI * (hz * t + phase)) + 0.5 * std::sin(TWO_PI * twin * t);
+      out[i] += static_cast<float>(level * ring * Strike(t, bloom, decay));
     }
-    out[i] = static_cast<float>(value);
   }
   Noise noise(291);
-  Blast(out, 0.0, 0.02, 1500.0, 1.5f, noise);
-  return Finish(out, 0.003, 0.5);
+  Grain(out, 0.0, 0.012, 3800.0, 0.7, 2.5f, noise);  // the mallet's slap
+  Grain(out, 0.0, 0.03, 1400.0, 1.2, 1.5f, noise);
+  Thump(out, 0.0, 140.0, 90.0, 0.15, 1.2f);
+  out.resize(SampleCount(length, RATE));
+  return Finish(out, 0.002, 0.5);
 }
 
 Mono Please() {

@@ -30,7 +30,7 @@ Mono Flute(const NoteSpec& note) {
   Mono out = Buffer(note.gate + release);
   Noise noise(note.seed);
   Filter breath(RATE);
-  breath.Set(note.hz * 2.0, 1.2);
+  breath.Set(std::min(9000.0, note.hz * 4.0), 1.0);  // the air over the embouchure
   double phase = 0.0;
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = TimeOf(i);
@@ -38,7 +38,7 @@ Mono Flute(const NoteSpec& note) {
     const double tone = std::sin(TWO_PI * phase) + 0.22 * std::sin(2.0 * TWO_PI * phase) +
                         0.07 * std::sin(3.0 * TWO_PI * phase);
     breath.Process(noise.Next());
-    const double chiff = 0.05 + 0.25 * std::exp(-t / 0.04);
+    const double chiff = 0.08 + 0.25 * std::exp(-t / 0.04);
     out[i] = static_cast<float>((tone + breath.Band() * chiff) * Adsr(t, note.gate, 0.05, 0.3, 0.8, release) *
                                 note.velocity);
   }
@@ -68,7 +68,7 @@ Mono Kalimba(const NoteSpec& note) {
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = TimeOf(i);
     const double value = std::sin(TWO_PI * note.hz * t) * Strike(t, 0.002, 0.45) +
-                         0.3 * std::sin(TWO_PI * note.hz * 5.93 * t) * Strike(t, 0.001, 0.05) +
+                         0.45 * std::sin(TWO_PI * note.hz * 5.93 * t) * Strike(t, 0.001, 0.09) +
                          0.12 * std::sin(TWO_PI * note.hz * 2.0 * t) * Strike(t, 0.002, 0.2);
     out[i] = static_cast<float>(value * note.velocity) * Taper(i, out.size());
   }
@@ -160,7 +160,7 @@ Mono Horn(const NoteSpec& note) {
 
 Mono Guitar(const NoteSpec& note) {
   const double release = 0.08;
-  Mono out = Pluck(note.hz, note.gate + release, RATE, 0.55, 1.2, note.seed);
+  Mono out = Pluck(note.hz, note.gate + release, RATE, 0.7, 1.2, note.seed);
   for (size_t i = 0; i < out.size(); ++i) {
     out[i] *= Adsr(TimeOf(i), note.gate, 0.002, 0.0, 1.0, release) * note.velocity;
   }

@@ -89,8 +89,8 @@ Stereo LirraBreeze() {
     song.Chord(Pad, beat, beats, chord, 0.16f, 0.0f, 0.6f);
     const std::vector<double> tones = Tones(chord);
     const double root = Into(tones[0], 36.0);
-    song.Play(SineBass, beat, 1.5, root, 0.55f, 0.0f, 0.0f);
-    song.Play(SineBass, beat + 2.0, beats > 2.0 ? 1.0 : 0.5, beats > 2.0 ? root + 7.0 : root, 0.45f, 0.0f, 0.0f);
+    song.Play(SineBass, beat, 1.5, root, 0.45f, 0.0f, 0.0f);
+    song.Play(SineBass, beat + 2.0, beats > 2.0 ? 1.0 : 0.5, beats > 2.0 ? root + 7.0 : root, 0.37f, 0.0f, 0.0f);
     // Guitar picking the chord upward in eighths.
     for (int k = 0; k < static_cast<int>(beats * 2.0); ++k) {
       const double tone = tones[static_cast<size_t>(k) % tones.size()] + (k % 4 == 3 ? 12.0 : 0.0);
@@ -101,17 +101,16 @@ Stereo LirraBreeze() {
     const double beat = bar * BAR;
     song.Play(Kick, beat, 0.5, 36, 0.3f, 0.0f, 0.0f);
     song.Play(Kick, beat + 2.0, 0.5, 36, 0.22f, 0.0f, 0.0f);
-    for (int k = 0; k < 8; ++k) song.Play(Shaker, beat + 0.5 * k, 0.25, 0, k % 2 ? 0.16f : 0.09f, 0.45f, 0.2f);
+    for (int k = 0; k < 8; ++k) song.Play(Shaker, beat + 0.5 * k, 0.25, 0, k % 2 ? 0.3f : 0.18f, 0.45f, 0.2f);
   }
   for (int pass = 0; pass < 2; ++pass) {
     const double start = pass * 16 * BAR;
     Phrase(song, Flute, start, 8 * BAR, MELODY_A, 0.55f, 0.1f, 0.35f);
     Phrase(song, Flute, start + 8 * BAR, 8 * BAR, MELODY_B, 0.55f, 0.1f, 0.35f);
-    if (pass == 1) {
-      // The second time round a glockenspiel shadows the tune.
-      Phrase(song, Vibes, start, 8 * BAR, MELODY_A, 0.14f, -0.2f, 0.5f, 12.0);
-      Phrase(song, Vibes, start + 8 * BAR, 8 * BAR, MELODY_B, 0.14f, -0.2f, 0.5f, 12.0);
-    }
+    // A glockenspiel shadows the tune, louder the second time round.
+    const float glock = pass == 1 ? 0.22f : 0.16f;
+    Phrase(song, Vibes, start, 8 * BAR, MELODY_A, glock, -0.2f, 0.5f, 12.0);
+    Phrase(song, Vibes, start + 8 * BAR, 8 * BAR, MELODY_B, glock, -0.2f, 0.5f, 12.0);
   }
   return song.Mix(0.6, 0.9f);
 }
@@ -193,7 +192,7 @@ Stereo QuorbedForest() {
     song.Play(LogDrum, beat + 1.5, 1.0, 57, 0.28f, 0.2f, 0.3f);
     song.Play(LogDrum, beat + 2.5, 1.0, 53, 0.34f, -0.1f, 0.3f);
     if (bar % 2 == 1) song.Play(LogDrum, beat + 3.5, 0.5, 57, 0.22f, 0.25f, 0.3f);
-    for (int k = 1; k < 8; k += 2) song.Play(Shaker, beat + 0.5 * k, 0.25, 0, 0.06f, 0.5f, 0.4f);
+    for (int k = 0; k < 8; ++k) song.Play(Shaker, beat + 0.5 * k, 0.25, 0, k % 2 ? 0.2f : 0.12f, 0.5f, 0.4f);
     if (bar >= 8) song.Play(Kick, beat, 0.5, 36, 0.28f, 0.0f, 0.0f);
   }
   Phrase(song, Flute, 8 * BAR, 8 * BAR, MELODY_A, 0.5f, 0.05f, 0.5f, -12.0);

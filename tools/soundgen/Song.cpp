@@ -137,7 +137,6 @@ Stereo Song::Mix(double roomSize, float wet) {
     out.left[(i - loop) % loop] += m_dry.left[i];
     out.right[(i - loop) % loop] += m_dry.right[i];
   }
-  Normalise(out, MUSIC_PEAK);
   return out;
 }
 

@@ -9,7 +9,7 @@
 
 namespace soundgen {
 
-constexpr float MUSIC_PEAK = 0.5f;  // about 6 dB below full scale, so effects stay clear
+constexpr float MUSIC_PEAK = 0.63f;  // the ceiling: 4 dB below full scale, with room for the encoder
 
 class Song {
  public:
@@ -28,8 +28,8 @@ class Song {
   void Chord(Instrument instrument, double beat, double beats, const char* notes, float velocity, float pan,
              float send, double transpose = 0.0);
 
-  // Adds the reverb, folds what rings past the end into the start so the loop
-  // joins without a seam, and masters to MUSIC_PEAK.
+  // Adds the reverb and folds what rings past the end into the start so the
+  // loop joins without a seam; the generator masters the level.
   Stereo Mix(double roomSize, float wet);
 
   // The lowest note of a chord, as a MIDI number.

@@ -185,32 +185,6 @@ void Reverb::Process(const Stereo& in, Stereo& out, float wet) {
   }
 }
 
-namespace {
-
-float Peak(const Mono& samples) {
-  float peak = 0.0f;
-  for (float s : samples) peak = std::max(peak, std::fabs(s));
-  return peak;
-}
-
-void Scale(Mono& samples, float gain) {
-  for (float& s : samples) s *= gain;
-}
-
-}  // namespace
-
-void Normalise(Mono& samples, float peak) {
-  const float current = Peak(samples);
-  if (current > 0.0f) Scale(samples, peak / current);
-}
-
-void Normalise(Stereo& samples, float peak) {
-  const float current = std::max(Peak(samples.left), Peak(samples.right));
-  if (current <= 0.0f) return;
-  Scale(samples.left, peak / current);
-  Scale(samples.right, peak / current);
-}
-
 void FadeEdges(Mono& samples, double rate, double inSeconds, double outSeconds) {
   const size_t n = samples.size();
   const size_t fadeIn = std::min(n, SampleCount(inSeconds, rate));

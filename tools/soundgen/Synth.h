@@ -109,10 +109,6 @@ class Reverb {
   std::vector<Allpass> m_allpasses[2];
 };
 
-// Scales so the largest magnitude is peak (no-op on silence).
-void Normalise(Mono& samples, float peak);
-void Normalise(Stereo& samples, float peak);
-
 // Raised-cosine fades at both ends.
 void FadeEdges(Mono& samples, double rate, double inSeconds, double outSeconds);
 

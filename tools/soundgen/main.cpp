@@ -5,19 +5,25 @@
 // or renders all effects one after another into a WAV file for listening:
 //   soundgen --listen <wav file>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Effects.h"
 #include "Instruments.h"
+#include "Loudness.h"
 #include "Members.h"
 #include "OggWriter.h"
+#include "Song.h"
 
 using namespace soundgen;
 
@@ -26,17 +32,60 @@ namespace {
 constexpr float EFFECT_QUALITY = 0.4f;
 constexpr float MUSIC_QUALITY = 0.25f;
 constexpr double LISTEN_GAP_SECONDS = 0.6;
+constexpr double LOUDNESS_TOLERANCE = 1.0;  // LU either side of a member's target
+// Every track keeps some air: cymbals, breath, bright overtones. Below this
+// share above 2 kHz a mix sounds muffled.
+constexpr double HIGH_BAND_HZ = 2000.0;
+constexpr double MIN_MUSIC_HIGH_DB = -22.0;
 
-void Render(const Member& member, int serial, const std::string& path) {
+// What the generator measured of one sound, for its checks and its report.
+struct Measured {
+  double loudness = 0.0;  // LUFS
+  float peak = 0.0f;
+  double highDb = 0.0;  // energy above HIGH_BAND_HZ relative to all
+  double seconds = 0.0;
+};
+
+Measured Measure(const std::vector<const Mono*>& channels, double rate) {
+  return {IntegratedLoudness(channels, rate), PeakOf(channels), EnergyAboveDb(channels, rate, HIGH_BAND_HZ),
+          static_cast<double>(channels[0]->size()) / rate};
+}
+
+Measured Render(const Member& member, int serial, const std::string& path) {
   std::vector<unsigned char> bytes;
+  Measured measured;
   if (member.effect) {
-    const Mono samples = member.effect();
+    Mono samples = member.effect();
+    MasterToLoudness({&samples}, EFFECT_RATE, member.lufs, EFFECT_PEAK, false);
+    measured = Measure({&samples}, EFFECT_RATE);
     bytes = EncodeOgg({&samples}, EFFECT_RATE, EFFECT_QUALITY, serial);
   } else {
-    const Stereo samples = member.track();
+    Stereo samples = member.track();
+    MasterToLoudness({&samples.left, &samples.right}, MUSIC_RATE, member.lufs, MUSIC_PEAK, true);
+    measured = Measure({&samples.left, &samples.right}, MUSIC_RATE);
     bytes = EncodeOgg({&samples.left, &samples.right}, MUSIC_RATE, MUSIC_QUALITY, serial);
   }
   WriteBytes(path, bytes);
+  return measured;
+}
+
+// What is wrong with a mastered sound, or nothing.
+std::string Check(const Member& member, const Measured& m) {
+  char text[160];
+  if (!(std::fabs(m.loudness - member.lufs) <= LOUDNESS_TOLERANCE)) {
+    std::snprintf(text, sizeof text, "loudness %.2f LUFS, not %.1f", m.loudness, member.lufs);
+    return text;
+  }
+  if (m.peak > (member.effect ? EFFECT_PEAK : MUSIC_PEAK)) {
+    std::snprintf(text, sizeof text, "peak %.3f above the ceiling", static_cast<double>(m.peak));
+    return text;
+  }
+  if (member.track && !(m.highDb >= MIN_MUSIC_HIGH_DB)) {
+    std::snprintf(text, sizeof text, "only %.1f dB above %.0f Hz (at least %.0f)", m.highDb, HIGH_BAND_HZ,
+                  MIN_MUSIC_HIGH_DB);
+    return text;
+  }
+  return {};
 }
 
 int Generate(const std::filesystem::path& folder, const std::filesystem::path& listFile, bool verbose) {
@@ -49,26 +98,43 @@ int Generate(const std::filesystem::path& folder, const std::filesystem::path& l
     paths.push_back(std::filesystem::absolute(path).string());
   }
 
-  // Each track renders on its own thread, the effects share one; the work
+  // The members render on a pool of threads, the long tracks first; the work
   // per file does not depend on the others, so the bytes are the same.
+  std::vector<size_t> order;
+  for (size_t i = 0; i < members.size(); ++i) {
+    if (members[i].track) order.push_back(i);
+  }
+  for (size_t i = 0; i < members.size(); ++i) {
+    if (members[i].effect) order.push_back(i);
+  }
   std::mutex errorLock;
   std::vector<std::string> errors;
-  auto guarded = [&](size_t index) {
-    try {
-      Render(members[index], static_cast<int>(1000 + index), paths[index]);
-    } catch (const std::exception& e) {
-      std::lock_guard<std::mutex> hold(errorLock);
-      errors.push_back(std::string(members[index].name) + ": " + e.what());
+  std::vector<Measured> measured(members.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t k = next++; k < order.size(); k = next++) {
+      const size_t index = order[k];
+      try {
+        measured[index] = Render(members[index], static_cast<int>(1000 + index), paths[index]);
+        const std::string failure = Check(members[index], measured[index]);
+        if (!failure.empty()) throw std::runtime_error(failure);
+      } catch (const std::exception& e) {
+        std::lock_guard<std::mutex> hold(errorLock);
+        errors.push_back(std::string(members[index].name) + ": " + e.what());
+      }
     }
   };
-  std::vector<std::thread> workers;
-  for (size_t i = 0; i < members.size(); ++i) {
-    if (members[i].track) workers.emplace_back(guarded, i);
+  std::vector<std::thread> pool;
+  const unsigned threads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+  for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
+  for (std::thread& worker : pool) worker.join();
+  if (verbose) {
+    for (size_t i = 0; i < members.size(); ++i) {
+      const Measured& m = measured[i];
+      std::printf("%-45s %6.1f s %7.2f LUFS (%5.1f) peak %5.3f above 2 kHz %6.1f dB\n", members[i].name, m.seconds,
+                  m.loudness, members[i].lufs, static_cast<double>(m.peak), m.highDb);
+    }
   }
-  for (size_t i = 0; i < members.size(); ++i) {
-    if (members[i].effect) guarded(i);
-  }
-  for (std::thread& worker : workers) worker.join();
   if (!errors.empty()) {
     for (const std::string& error : errors) std::fprintf(stderr, "soundgen: %s\n", error.c_str());
     return 1;
@@ -88,7 +154,8 @@ int Listen(const std::string& wavFile) {
   all.insert(all.end(), gap.begin(), gap.end());
   for (const Member& member : Members()) {
     if (!member.effect) continue;
-    const Mono samples = member.effect();
+    Mono samples = member.effect();
+    MasterToLoudness({&samples}, EFFECT_RATE, member.lufs, EFFECT_PEAK, false);
     std::printf("%6.2f s  %s\n", static_cast<double>(all.size()) / EFFECT_RATE, member.name);
     all.insert(all.end(), samples.begin(), samples.end());
     all.insert(all.end(), gap.begin(), gap.end());
