@@ -27,6 +27,13 @@ struct CustomSavingGlorpPart {
 };
 static_assert(sizeof(CustomSavingGlorpPart) == 48, "a saved part is twelve 32-bit words");
 
+// Every field alike.
+bool operator==(const CustomSavingGlorpPart& a, const CustomSavingGlorpPart& b);
+inline bool operator!=(const CustomSavingGlorpPart& a, const CustomSavingGlorpPart& b)
+{
+    return !(a == b);
+}
+
 class CustomSavingGlorp : public virtual RefCounter {
 public:
     // `owner` is the piece that holds this form.

@@ -9,8 +9,6 @@
 
 namespace {
 
-const char* const SAVE_FAILED_TITLE = "Glorp Builder";
-
 bool HasGlorpSet(const Preference* preference, const SString& path)
 {
     for (const RefPtr<PrefGlorpItem>& item : preference->GetPrefGlorpItemList()) {
@@ -38,7 +36,7 @@ void CustomGlorpSetFileHandler::OnFileSelected(SString chosen)
     FileError error;
     if (!m_builder->SaveCustomGlorpSet(path, &error)) {
         SString reason = error.Describe();
-        GWMessageBox::Show(m_application, SAVE_FAILED_TITLE,
+        GWMessageBox::Show(m_application, GLORP_BUILDER_TITLE,
                            "The set could not be saved to " + path + (reason.IsEmpty() ? SString(".") : ": " + reason),
                            GWMessageBox::OK_BUTTON, nullptr, nullptr);
         return;

@@ -236,6 +236,7 @@ void GlorpBuilder::InitializeBuilder()
     m_panel->SetExclusive(true);
     CreateControls();
     m_set->SetLoaded(true);
+    m_savedForms = SavedForms();
 }
 
 void GlorpBuilder::AddItemButtonBackground(GWImageButton* button) const
@@ -531,5 +532,27 @@ void GlorpBuilder::AddHeldStepEvent(HeldStepEvent* event)
 
 bool GlorpBuilder::SaveCustomGlorpSet(SString path, FileError* error)
 {
-    return m_set && WriteCustomGlorpSet(m_set.Get(), path, error);
+    if (!m_set || !WriteCustomGlorpSet(m_set.Get(), path, error)) {
+        return false;
+    }
+    m_savedForms = SavedForms();
+    return true;
+}
+
+std::vector<CustomSavingGlorpPart> GlorpBuilder::SavedForms() const
+{
+    std::vector<CustomSavingGlorpPart> forms;
+    for (int i = 0; m_set && i < CUSTOM_GLORP_COUNT; ++i) {
+        const CustomGlorp* piece = m_set->GetCustomGlorp(i);
+        for (Builder::FeatureIndex feature : Builder::PART_ORDER) {
+            forms.push_back(piece != nullptr ? piece->GetCustomSavingGlorp()->GetCustomSavingGlorpPart(feature)
+                                             : CustomSavingGlorpPart());
+        }
+    }
+    return forms;
+}
+
+bool GlorpBuilder::HasUnsavedChanges() const
+{
+    return SavedForms() != m_savedForms;
 }

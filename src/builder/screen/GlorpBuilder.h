@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "builder/BuilderMappings.h"
+#include "builder/CustomSavingGlorp.h"
 #include "util/Color.h"
 #include "util/FileError.h"
 #include "util/RefCounter.h"
@@ -29,6 +30,7 @@ class GWPanel;
 class HeldStepEvent;
 class Image;
 
+inline constexpr const char* GLORP_BUILDER_TITLE = "Glorp Builder";
 inline constexpr const char* GLORP_BUILDER_DESC = "Glorp Builder Files (*.gbd)";
 inline constexpr const char* GLORP_BUILDER_PATTERN = "gbd";
 inline constexpr const char* BUILDER_PREFERENCES_TEXT = "Preferences";
@@ -108,6 +110,9 @@ public:
     // Writes the set to the path; false, with `error` saying why when the
     // file could not be written, and the old file unchanged.
     bool SaveCustomGlorpSet(SString path, FileError* error = nullptr);
+    // True once a piece differs from the set as InitializeBuilder made or
+    // loaded it, or as it was last saved: what leaving now would lose.
+    bool HasUnsavedChanges() const;
 
     // Called by the move and resize buttons' events once they exist.
     void AddHeldStepEvent(HeldStepEvent* event);
@@ -120,6 +125,8 @@ private:
     Image* GetThemeImage(int name) const;
     void AddItemButtonBackground(GWImageButton* button) const;
     void CreateControls();
+    // Every piece's saved records, piece by piece in the part order.
+    std::vector<CustomSavingGlorpPart> SavedForms() const;
 
     RefPtr<GWPanel> m_panel;
     RefPtr<GlorpBuilderView> m_view;
@@ -134,4 +141,5 @@ private:
     int m_pageIndex = 0;
     bool m_editing = false;
     std::vector<RefPtr<HeldStepEvent>> m_heldEvents;
+    std::vector<CustomSavingGlorpPart> m_savedForms;  // as last loaded or saved
 };

@@ -1,13 +1,12 @@
 #include "builder/screen/GlorpBuilderEvents.h"
 
 #include "app/Application.h"
-#include "app/GameState.h"
 #include "builder/CustomGlorp.h"
 #include "builder/CustomGlorpPart.h"
 #include "builder/screen/CustomGlorpSetFileHandler.h"
 #include "builder/screen/GlorpBuilder.h"
 #include "builder/screen/GlorpBuilderPage.h"
-#include "records/Preference.h"
+#include "builder/screen/LeaveGlorpBuilder.h"
 
 namespace {
 
@@ -176,8 +175,5 @@ void NextCustomGlorpPgEvent::OnClick(Application*, MouseButton)
 
 void ReturnToPrefEvent::OnMouseReleased(Application* application, MouseButton)
 {
-    Preference* preference = application->GetPreference();
-    if (preference != nullptr && preference->GetGameState() != nullptr) {
-        preference->GetGameState()->GotoState(STATE_MAIN_MENU, nullptr);
-    }
+    LeaveGlorpBuilder(application, m_builder, BuilderExit::TO_PREFERENCES);
 }

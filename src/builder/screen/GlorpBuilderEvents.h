@@ -177,7 +177,8 @@ private:
 };
 
 // The "Preferences" button, on release: back to the main menu, which opens
-// the preferences window on its "Game" tab.
+// the preferences window on its "Game" tab; unsaved changes are asked about
+// first.
 class ReturnToPrefEvent final : public GWEventHandler {
 public:
     explicit ReturnToPrefEvent(GlorpBuilder* builder) : m_builder(builder) {}

@@ -9,6 +9,7 @@
 #include "app/AppMenuBar.h"
 #include "app/AppMenuItem.h"
 #include "app/AppSubMenu.h"
+#include "app/MenuHandler.h"
 #include "asset/FileAssetIO.h"
 #include "builder/BuilderSetFile.h"
 #include "builder/screen/BuilderScreenFixture.h"
@@ -87,6 +88,35 @@ TEST_F(BuilderScreenTest, TheFileMenuOffersSaveAndExitGlorpWhichEndsTheProgramAt
     MenuItemNamed(menu.Get(), "Exit Glorp")->GetMenuHandler()->OnMenuSelect(&app);
     EXPECT_EQ(app.GetStopCount(), 1);
     EXPECT_FALSE(app.IsFileDialogOpen());
+}
+
+TEST_F(BuilderScreenTest, ExitGlorpWithUnsavedPiecesAsksFirstAndNoKeepsTheWork)
+{
+    Start();
+    RefPtr<GlorpBuilderAppMenu> menu = MakeRef<GlorpBuilderAppMenu>(&app, nullptr, builder.Get());
+    MenuHandler* exit = MenuItemNamed(menu.Get(), "Exit Glorp")->GetMenuHandler();
+    ClickTab(Builder::FEATURE_HAIR);
+    ClickColor(3);
+    exit->OnMenuSelect(&app);
+    EXPECT_TRUE(Asked());
+    EXPECT_EQ(app.GetStopCount(), 0);
+    Answer("No");
+    EXPECT_FALSE(Asked());
+    EXPECT_EQ(app.GetStopCount(), 0);
+    EXPECT_EQ(CurrentPart(Builder::FEATURE_HAIR)->GetColor(), BUILDER_DEFAULT_COLORS[3]);
+    EXPECT_EQ(app.GetStacks().GetInputHandlers().front().Get(), builder->GetPanel());
+
+    // Saved, it leaves at once; changed again, "Yes" leaves without saving.
+    ClickAt(656, 442);
+    app.CompleteFileDialog(true, folder.File("faces.gbd").c_str());
+    exit->OnMenuSelect(&app);
+    EXPECT_EQ(app.GetStopCount(), 1);
+    ClickColor(4);
+    exit->OnMenuSelect(&app);
+    EXPECT_EQ(app.GetStopCount(), 1);
+    Answer("Yes");
+    EXPECT_EQ(app.GetStopCount(), 2);
+    EXPECT_FALSE(Asked());
 }
 
 TEST(BuilderSetSavePathTest, OnlyAPathEndingInTheExactExtensionLettersIsKept)

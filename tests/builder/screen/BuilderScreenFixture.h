@@ -19,6 +19,7 @@
 #include "builder/CustomGlorpSet.h"
 #include "builder/CustomSavingGlorp.h"
 #include "builder/screen/GlorpBuilder.h"
+#include "builder/screen/LeaveGlorpBuilder.h"
 #include "gw/GWControl.h"
 #include "gw/GWPanel.h"
 #include "records/Preference.h"
@@ -93,6 +94,28 @@ public:
         }
     }
     void Release() { app.GetStacks().DispatchMouseReleased(&app, MOUSE_LEFT, KEYMOD_NONE); }
+
+    void Repaint()
+    {
+        graphics.Clear();
+        app.GetStacks().DispatchRepaint(&app, &graphics);
+    }
+    // Whether the question about leaving unsaved pieces is on the screen.
+    bool Asked()
+    {
+        Repaint();
+        return graphics.FindText(LEAVE_BUILDER_QUESTION) != nullptr;
+    }
+    // A click on the button of the shown question with that caption.
+    void Answer(const char* caption)
+    {
+        Repaint();
+        const DrawRecord* text = graphics.FindText(caption);
+        ASSERT_NE(text, nullptr) << caption;
+        ClickAt(int((text->screen.left + text->screen.right) / 2), int((text->screen.top + text->screen.bottom) / 2));
+    }
+    // A release over the "Preferences" button.
+    void ClickPreferences() { ClickAt(400, 570); }
 
     // Inside the controls of the screen, by their top-left positions.
     static int TabX(Builder::FeatureIndex feature) { return 168 + 95 * int(feature) + 2; }

@@ -19,6 +19,15 @@
 
 namespace {
 
+class MainMenuStandIn final : public GameState {
+public:
+    explicit MainMenuStandIn(Application* application) : GameState(application, STATE_MAIN_MENU) {}
+    AssetGroup* GetAssetGroup() override { return nullptr; }
+    void Activate(Application*) override { ++activations; }
+    void Deactivate(Application*) override {}
+    int activations = 0;
+};
+
 class GlorpBuilderStateTest : public fixture::BuilderScreenTest {
 public:
     GlorpBuilderStateTest()
@@ -33,6 +42,7 @@ public:
     {
         state->Shutdown();
         state.reset();
+        mainMenu.reset();
         app.GetStacks().Clear();
         loader->Shutdown();
     }
@@ -55,8 +65,24 @@ public:
         builder = state->GetBuilder();
     }
 
+    // The builder as the current state, which the "Preferences" button
+    // leaves for a stand-in main menu whose groups count as loaded.
+    void LeaveForMainMenu()
+    {
+        for (int name : {int(STATE_MAIN_MENU), int(STATE_PIECE_BUILDER)}) {
+            AssetGroup* group = loader->CreateGroup();
+            theme->SetAssetGroup(name, group);
+            loader->LoadGroup(group, nullptr);
+            loader->WaitForLoad(group);
+        }
+        mainMenu = std::make_unique<MainMenuStandIn>(&app);
+        state->RegisterTransition(STATE_MAIN_MENU, mainMenu.get());
+        preference->SetGameState(state.get());
+    }
+
     std::unique_ptr<AssetLoader> loader;
     std::unique_ptr<GlorpBuilderState> state;
+    std::unique_ptr<MainMenuStandIn> mainMenu;
 };
 
 std::string SavedSet(CustomGlorpSet* set, const std::string& path)
@@ -87,6 +113,7 @@ TEST_F(GlorpBuilderStateTest, EditingLoadsTheCurrentEntrysPiecesAndColours)
     EXPECT_EQ(loaded->GetPosition(), Vec3(-12, 40, 0));
     EXPECT_EQ(builder->GetCurrentCustomGlorp(), Piece(0));
     EXPECT_EQ(builder->GetPaletteColor(2), BUILDER_DEFAULT_COLORS[2]);
+    EXPECT_FALSE(builder->HasUnsavedChanges());
 }
 
 TEST_F(GlorpBuilderStateTest, AMissingOrDamagedFileOrANewSetGivesSevenBasicPieces)
@@ -137,4 +164,32 @@ TEST_F(GlorpBuilderStateTest, ActivationShowsTheScreenAndTheFileMenuAndDeactivat
     RefPtr<GlorpBuilder> first = builder;
     Visit();
     EXPECT_NE(builder.Get(), first.Get());
+}
+
+TEST_F(GlorpBuilderStateTest, ThePreferencesButtonLeavesAtOnceOrAsksFirstWithUnsavedPieces)
+{
+    LeaveForMainMenu();
+    Visit();
+    ClickPreferences();
+    EXPECT_FALSE(Asked());
+    EXPECT_EQ(mainMenu->activations, 1);
+    EXPECT_TRUE(app.GetStacks().GetInputHandlers().empty());
+    EXPECT_EQ(preference->GetGameState(), mainMenu.get());
+
+    preference->SetGameState(state.get());
+    Visit();
+    ClickTab(Builder::FEATURE_MOUTH);
+    ClickItem(3);
+    ClickPreferences();
+    EXPECT_TRUE(Asked());
+    Answer("No");
+    EXPECT_EQ(mainMenu->activations, 1);
+    EXPECT_EQ(app.GetStacks().GetInputHandlers().front().Get(), builder->GetPanel());
+    EXPECT_EQ(CurrentPart(Builder::FEATURE_MOUTH)->GetSmallName(), BUILDER_MOUTH_SMALL + 3);
+
+    ClickPreferences();
+    Answer("Yes");
+    EXPECT_EQ(mainMenu->activations, 2);
+    EXPECT_TRUE(app.GetStacks().GetInputHandlers().empty());
+    EXPECT_FALSE(Asked());
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/GeometryPrinting.h"
 #include "builder/BasicPieces.h"
 #include "builder/screen/BuilderScreenFixture.h"
@@ -402,4 +404,81 @@ TEST_F(BuilderScreenTest, ThePreferencesButtonIsCentredBelowTheScreenAndActsOnRe
     EXPECT_EQ(button->GetText(), SString("Preferences"));
     EXPECT_EQ(button->GetPosition().x, 400 - 0.5f * button->GetSize().width);
     EXPECT_EQ(button->GetPosition().y, 565);
+}
+
+TEST_F(BuilderScreenTest, EveryChangeOfAPieceIsUnsavedUntilSavedWhileLookingAroundIsNot)
+{
+    struct Case {
+        const char* what;
+        std::function<void(BuilderScreenTest*)> act;
+        bool unsaved;
+    };
+    const Case cases[] = {
+        {"looking around",
+         [](BuilderScreenTest* t) {
+             t->ClickTab(Builder::FEATURE_HAIR);
+             t->ClickPageTurn(true);
+             t->ClickSelector(3);
+             t->ClickTab(Builder::FEATURE_EYES);
+             t->ClickColor(2);  // eyes stay white
+         },
+         false},
+        {"a choice",
+         [](BuilderScreenTest* t) {
+             t->ClickTab(Builder::FEATURE_HAIR);
+             t->ClickItem(2);
+         },
+         true},
+        {"a colour of another piece",
+         [](BuilderScreenTest* t) {
+             t->ClickSelector(6);
+             t->ClickTab(Builder::FEATURE_MOUTH);
+             t->ClickColor(3);
+         },
+         true},
+        {"one step of a move",
+         [](BuilderScreenTest* t) {
+             t->ClickTab(Builder::FEATURE_NOSE);
+             t->ClickAt(687, 277, true);
+             t->app.RunUpdates();
+             t->Release();
+         },
+         true},
+        {"one step of a resize",
+         [](BuilderScreenTest* t) {
+             t->ClickTab(Builder::FEATURE_EYEBROWS);
+             t->ClickAt(656, 377, true);
+             t->app.RunUpdates();
+             t->Release();
+         },
+         true},
+        {"a change taken back by start-over",
+         [](BuilderScreenTest* t) {
+             t->ClickTab(Builder::FEATURE_HAIR);
+             t->ClickItem(2);
+             t->ClickColor(5);
+             t->ClickAt(586, 442);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        builder->Hide();
+        builder = MakeRef<GlorpBuilder>(&app);
+        Start();
+        EXPECT_FALSE(builder->HasUnsavedChanges());
+        c.act(this);
+        app.RunUpdates();
+        EXPECT_EQ(builder->HasUnsavedChanges(), c.unsaved);
+    }
+
+    // A saved set is unsaved again with its next change; a failed save
+    // keeps it unsaved.
+    ASSERT_TRUE(builder->SaveCustomGlorpSet(folder.File("faces.gbd").c_str()));
+    EXPECT_FALSE(builder->HasUnsavedChanges());
+    ClickTab(Builder::FEATURE_HAIR);
+    ClickColor(6);
+    EXPECT_TRUE(builder->HasUnsavedChanges());
+    EXPECT_FALSE(builder->SaveCustomGlorpSet(folder.File("missing/faces.gbd").c_str()));
+    EXPECT_TRUE(builder->HasUnsavedChanges());
 }
