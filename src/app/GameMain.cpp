@@ -80,8 +80,8 @@ int GameMain(int argc, char** argv)
     gameplay->RegisterTransition(STATE_PUZZLE_EDITOR, editor);
     states.push_back(editor);
 
+    // Reached from the main menu only: a game in progress never leaves for it.
     GlorpBuilderState* builder = new GlorpBuilderState(&application);
-    gameplay->RegisterTransition(STATE_PIECE_BUILDER, builder);
     states.push_back(builder);
 
     // The menu goes to every screen (and to itself); each comes back to it.

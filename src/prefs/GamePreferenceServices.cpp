@@ -3,12 +3,27 @@
 #include "app/GameState.h"
 #include "gw/GWMessageBox.h"
 #include "mmenu/MainMenuState.h"
+#include "prefs/AppearancePrefs.h"
 #include "prefs/PuzzlePref.h"
 #include "prefs/SoundPref.h"
 
 void GamePreferenceServices::ShowMessageBox(const SString& title, const SString& message)
 {
     GWMessageBox::Show(m_application, title, message, GWMessageBox::OK_BUTTON, nullptr, nullptr);
+}
+
+void GamePreferenceServices::AddToListBox(PrefGlorpItem* item)
+{
+    if (AppearancePrefs* page = m_window.GetAppearancePrefs()) {
+        page->AddToListBox(item);
+    }
+}
+
+void GamePreferenceServices::RemovePrefGlorpItem(GlorpBuilderListBoxItem* row)
+{
+    if (AppearancePrefs* page = m_window.GetAppearancePrefs()) {
+        page->RemovePrefGlorpItem(row);
+    }
 }
 
 StringListBoxItem* GamePreferenceServices::AddToPuzzleListBox(const SString& name)

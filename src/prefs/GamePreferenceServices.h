@@ -3,9 +3,7 @@
 // The settings store's way to the screens around it (PreferenceServices):
 // its messages become the toolkit's message boxes, Show and Hide the
 // preferences window, whose "Puzzle" rows and "Sound" title it reads, and
-// the main menu hears about the gear button and the music title. The "Game"
-// page's rows are not part of the game yet, so until they are, the store
-// finds none.
+// the main menu hears about the gear button and the music title.
 
 #include "prefs/PreferenceWindow.h"
 #include "records/PreferenceServices.h"
@@ -25,8 +23,9 @@ public:
     void ShowWindow(const SString& tab) override { m_window.Show(tab); }
     void HideWindow() override { m_window.Hide(); }
 
-    void AddToListBox(PrefGlorpItem*) override {}
-    void RemovePrefGlorpItem(GlorpBuilderListBoxItem*) override {}
+    // Nothing while the window is hidden: the next showing lists every set.
+    void AddToListBox(PrefGlorpItem* item) override;
+    void RemovePrefGlorpItem(GlorpBuilderListBoxItem* row) override;
     // No row while the window is hidden.
     StringListBoxItem* AddToPuzzleListBox(const SString& name) override;
     StringListBoxItem* GetSelectedPuzzleSet() override;

@@ -10,6 +10,7 @@
 #include "gw/GWPanel.h"
 #include "gw/ImageMeasure.h"
 #include "gw/TabGroup.h"
+#include "prefs/AppearancePrefs.h"
 #include "prefs/GeneralPref.h"
 #include "prefs/GWPreferenceTab.h"
 #include "prefs/PreferenceController.h"
@@ -83,6 +84,7 @@ void PreferenceWindow::GeneratePreferencePanel()
     }
 
     RefPtr<CancelPreferenceHandler> cancelHandler = MakeRef<CancelPreferenceHandler>(this);
+    m_appearancePrefs = MakeRef<AppearancePrefs>();
     m_soundPref = MakeRef<SoundPref>();
     m_puzzlePref = MakeRef<PuzzlePref>();
     m_panel = MakeRef<GWPanel>();
@@ -110,6 +112,7 @@ void PreferenceWindow::GeneratePreferencePanel()
     m_tabGroup->EnableTab(m_generalTab.Get());
     m_panel->AddControl(m_generalTab.Get());
 
+    m_appearancePrefs->Initialize(m_application, m_panel.Get(), m_gameTab.Get(), m_windowFont.Get());
     // The "Background" page's builder adds its header; until it has
     // controls, the header shows an empty page.
     m_panel->AddControl(m_backgroundTab.Get());
@@ -149,6 +152,7 @@ void PreferenceWindow::DestroyPanel()
     m_soundTab = nullptr;
     m_tabGroup.reset();
     m_generalPref = nullptr;
+    m_appearancePrefs = nullptr;
     m_puzzlePref = nullptr;
     m_soundPref = nullptr;
 }

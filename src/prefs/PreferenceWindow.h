@@ -14,6 +14,7 @@
 #include "util/RefPtr.h"
 #include "util/SString.h"
 
+class AppearancePrefs;
 class Application;
 class Font;
 class GeneralPref;
@@ -49,6 +50,7 @@ public:
     void StartHiding();
 
     // While shown, the pages the store reaches into; null while hidden.
+    AppearancePrefs* GetAppearancePrefs() const { return m_appearancePrefs.Get(); }
     PuzzlePref* GetPuzzlePref() const { return m_puzzlePref.Get(); }
     SoundPref* GetSoundPref() const { return m_soundPref.Get(); }
     GeneralPref* GetGeneralPref() const { return m_generalPref.Get(); }
@@ -74,6 +76,7 @@ private:
     RefPtr<GWPreferenceTab> m_soundTab;
     RefPtr<GWPreferenceTab> m_backgroundTab;
     RefPtr<GWPreferenceTab> m_puzzleTab;
+    RefPtr<AppearancePrefs> m_appearancePrefs;
     RefPtr<GeneralPref> m_generalPref;
     RefPtr<SoundPref> m_soundPref;
     RefPtr<PuzzlePref> m_puzzlePref;

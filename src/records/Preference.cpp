@@ -252,6 +252,14 @@ PrefGlorpItem* Preference::AddGlorpSet(const SString& path, bool relative) {
 
 PrefGlorpItem* Preference::AddGlorpSet(const SString& path) { return AddGlorpSet(path, false); }
 
+PrefGlorpItem* Preference::FindGlorpSet(const SString& path) const {
+    for (const RefPtr<PrefGlorpItem>& item : m_glorpSets) {
+        if (!item->IsRelativePath() && item->GetCustomGlorpPath() == path)
+            return item.Get();
+    }
+    return nullptr;
+}
+
 void Preference::RemovePrefGlorpItem() {
     if (m_currentGlorpSet == m_glorpSets.front()) {
         if (m_services)

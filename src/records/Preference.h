@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "asset/AssetGroup.h"
+#include "asset/Theme.h"  // DEFAULT_GLORP_SET_PATH, the first piece set
 #include "records/PlayerData.h"
 #include "util/FileError.h"
 #include "util/Platform.h"
@@ -46,7 +47,6 @@ enum PreferenceVar {
     PREF_VAR_COUNT = 14,
 };
 
-inline constexpr const char* DEFAULT_GLORP_SET_PATH = "Themes/default/Images/glorps_default.png";
 inline constexpr const char* BLANK_BG_PATH = "Images/backgrounds/new/blank_64.png";
 inline constexpr const char* PREFERENCE_FONT = "VeraBd.ttf";
 inline constexpr int BGM_TITLE_COUNT = 7;
@@ -127,6 +127,8 @@ public:
     // Appends a new entry (`relative`: a package member) and returns it.
     PrefGlorpItem* AddGlorpSet(const SString& path, bool relative);
     PrefGlorpItem* AddGlorpSet(const SString& path);
+    // The user's entry for this file, or null.
+    PrefGlorpItem* FindGlorpSet(const SString& path) const;
     // Removes the current entry and makes the default set current; refuses,
     // with a message, to remove the default set.
     void RemovePrefGlorpItem();

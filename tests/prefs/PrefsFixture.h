@@ -1,19 +1,27 @@
 #pragma once
 
 // The preferences window over a real settings store in a private folder,
-// with the game's services, the widget doubles, a recording sound player
-// and fake theme images of known sizes for everything the window draws.
+// with the game's services, the widget doubles, a recording sound player,
+// fake theme images of known sizes for everything the window draws, and a
+// real asset loader over the loader test package whose decoder makes test
+// images of "png" and "gbd" files (other extensions fail to load).
 //
 //   PrefsFixture f;
 //   f.store.Show();
 //   f.Click(f.window()->GetOkButton());
 //   f.app.RunUpdates();   // the window applies and closes here
 
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameState.h"
+#include "asset/AssetLoader.h"
 #include "asset/GameStateName.h"
+#include "asset/TestAssets.h"
 #include "gw/GWButton.h"
 #include "gw/GWControl.h"
 #include "gw/GWTestDoubles.h"
@@ -51,18 +59,42 @@ struct PrefsFixture : WidgetFixture {
             {54, "square_hl", BOX, BOX},    {55, "square", BOX, BOX},     {56, "prefs_header", 200, 40},
             {59, "tab_back", TAB_WIDTH, TAB_HEIGHT}, {60, "tab_fore", TAB_WIDTH, TAB_HEIGHT},
             {61, "icon", 64, 64},           {62, "round_hl", BOX, BOX},   {63, "round", BOX, BOX},
+            {68, "appearwindow", 430, 150}, {72, "backgroundX", 100, 100},
             {69, "scroll_end", 13, 13},     {70, "scroll_middle", 13, 1}, {71, "scroll_ball", 13, 13},
         };
         for (const auto& image : images) {
             theme->SetImage(image.name, MakeRef<FakeImage>(image.image, image.width, image.height).Get());
         }
         theme->AddDialogImages();
+        app.SetResourceFolder(LOADER_RESOURCES "/");
+        loader = std::make_unique<AssetLoader>(&app);
+        for (const char* extension : {"png", "gbd"}) {
+            loader->RegisterFileLoader(extension, decoder.Get());
+        }
+        app.SetAssetLoader(loader.get());
         app.SetSoundPlayer(&sound);
         app.SetPreference(&store);
         store.SetServices(&services);
     }
 
+    ~PrefsFixture()
+    {
+        window()->Hide();
+        loader->Shutdown();
+    }
+
     PreferenceWindow* window() { return services.GetWindow(); }
+
+    // Finishes what the loading thread has done until `done` holds.
+    void FinalizeUntil(const std::function<bool()>& done)
+    {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the loader never got there";
+            loader->FinalizeAssets();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
 
     // Moves the pointer to the middle of the control's hit box and clicks there.
     void Click(GWControl* control, MouseButton button = MOUSE_LEFT)
@@ -122,6 +154,8 @@ struct PrefsFixture : WidgetFixture {
     }
 
     TempFolder folder;
+    RefPtr<TestDecoder> decoder = MakeRef<TestDecoder>(ASSET_IMAGE);
+    std::unique_ptr<AssetLoader> loader;
     RecordingSoundPlayer sound;
     Preference store{&app, folder.Path()};
     GamePreferenceServices services{&app};

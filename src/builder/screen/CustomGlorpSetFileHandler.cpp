@@ -3,23 +3,8 @@
 #include "app/Application.h"
 #include "builder/screen/GlorpBuilder.h"
 #include "gw/GWMessageBox.h"
-#include "records/PrefGlorpItem.h"
 #include "records/Preference.h"
 #include "util/FileError.h"
-
-namespace {
-
-bool HasGlorpSet(const Preference* preference, const SString& path)
-{
-    for (const RefPtr<PrefGlorpItem>& item : preference->GetPrefGlorpItemList()) {
-        if (!item->IsRelativePath() && item->GetCustomGlorpPath() == path) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 SString BuilderSetSavePath(const SString& chosen)
 {
@@ -42,7 +27,7 @@ void CustomGlorpSetFileHandler::OnFileSelected(SString chosen)
         return;
     }
     Preference* preference = m_application->GetPreference();
-    if (preference != nullptr && !HasGlorpSet(preference, path)) {
+    if (preference != nullptr && preference->FindGlorpSet(path) == nullptr) {
         preference->AddGlorpSet(path);
     }
 }
