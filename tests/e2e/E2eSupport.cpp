@@ -275,6 +275,11 @@ void ClickAt(int x, int y)
     SleepMilliseconds(150);
 }
 
+void TakeFocus(unsigned long window)
+{
+    Shell("xdotool windowfocus --sync " + std::to_string(window));
+}
+
 void PressKeys(unsigned long window, const std::string& keys)
 {
     Shell("xdotool windowfocus --sync " + std::to_string(window) + " key --delay 60 " + keys);

@@ -78,7 +78,12 @@ bool WaitForPainted(unsigned long window, int milliseconds = CHANGE_DEADLINE);
 // Pointer moves and clicks in screen coordinates.
 void ClickAt(int x, int y);
 void MoveTo(int x, int y);
-// xdotool key names ("F10", "super+q") to the window with the focus.
+// Gives the window the keyboard focus. The test display has no window
+// manager, so until a program sets it the focus follows the pointer; the
+// first explicit focus then reaches the program as a loss and a regain of
+// its focus, which pauses a running game. Take it before a game starts.
+void TakeFocus(unsigned long window);
+// xdotool key names ("F10", "super+q") to the window, given the focus first.
 void PressKeys(unsigned long window, const std::string& keys);
 // The colours "r,g,b" (0..255) of the window's pixels at the points.
 std::vector<std::string> PixelsOf(unsigned long window, const std::vector<std::pair<int, int>>& points);

@@ -1,5 +1,6 @@
 // The real game from its main menu: the pickers, and one Single Game
-// (start, aim, fire, pause, resume, quit), with a per-user folder of its own.
+// (start, aim, fire, pause, resume, end it from the pause menu, quit), with a
+// per-user folder of its own.
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -55,6 +56,7 @@ protected:
         ASSERT_TRUE(WaitForSize(window, 800, 600 + STRIP));
         ASSERT_TRUE(WaitForFrame(window, 800, 600 + STRIP)) << game->GetErrors();
         geometry = GetGeometry(window);
+        TakeFocus(window);
     }
 
     void TearDown() override
@@ -133,7 +135,7 @@ TEST_F(MainMenuWindowTest, PickersChangeWhatTheMenuShows)
 
 TEST_F(MainMenuWindowTest, OneWholeSingleGameFromTheMenu)
 {
-    WaitForMenu(DESCRIPTION);
+    std::vector<std::string> menu = WaitForMenu(DESCRIPTION);
 
     // The start picture begins a Single Game: the heads-up strip on the
     // right, the board on the left, the cannon at the bottom.
@@ -175,7 +177,15 @@ TEST_F(MainMenuWindowTest, OneWholeSingleGameFromTheMenu)
     WaitForPixelsChange(window, panel, paused);
     EXPECT_NE(WaitForSteady(panel), paused);
 
-    // Quitting from the game: status 0 and every data file written.
+    // "End Game" from the pause menu ends it and the main menu comes back
+    // as it was (the score of 0 is no high score).
+    PressKeys(window, "Escape");
+    WaitForPixelsChange(window, panel, WaitForSteady(panel));
+    EXPECT_EQ(WaitForSteady(panel), paused);
+    Click(400, 343);
+    EXPECT_EQ(WaitForPixels(window, DESCRIPTION, menu), menu);
+
+    // Quitting from the menu: status 0 and every data file written.
     PressKeys(window, "super+q");
     EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
     const std::pair<const char*, const char*> files[] = {
