@@ -5,7 +5,6 @@
 #include "util/Verify.h"
 
 const char* const THEME_ROOT = "Themes/";
-const char* const DEFAULT_GLORP_SET_PATH = "Themes/default/Images/glorps_default.png";
 
 Theme::Theme(AssetLoader* loader, SString name) : m_loader(loader)
 {

@@ -19,7 +19,7 @@ class Sound;
 // Where themes lie in the package.
 extern const char* const THEME_ROOT;
 // The default piece set, which screens also load by path; it is name 267.
-extern const char* const DEFAULT_GLORP_SET_PATH;
+inline constexpr const char* DEFAULT_GLORP_SET_PATH = "Themes/default/Images/glorps_default.png";
 
 class Theme : public RefCounter {
 public:

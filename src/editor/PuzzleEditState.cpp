@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "asset/AssetGroup.h"
 #include "asset/AssetLoader.h"
+#include "asset/Theme.h"
 #include "editor/EditCursorLayer.h"
 #include "editor/NewPuzzleDialog.h"
 #include "editor/NewPuzzleHandler.h"
@@ -44,7 +45,6 @@ const Vec3 LEVEL_SPINNER_POS(700, 520, 0);
 const Vec3 DANGER_SPINNER_POS(690, 450, 0);
 const Vec3 NAME_TEXT_POS(650, 50, 0);
 const Size NAME_TEXT_SIZE(150, 0);
-const char* const DEFAULT_GLORP_SET_PATH = "Themes/default/Images/glorps_default.png";
 const int GLORP_SET_COLUMNS = 8;
 const int RESERVED_WIDTH = 150;
 const int MIN_DANGER = 1;

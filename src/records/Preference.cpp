@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "asset/GameStateName.h"
+#include "asset/Theme.h"
 #include "records/BuiltInPuzzleSets.h"
 #include "records/ImageInfoPref.h"
 #include "records/PreferenceServices.h"
