@@ -5,42 +5,12 @@
 #include <unistd.h>
 
 #include "board/MemoryAssetIO.h"
+#include "board/PuzzleFileBytes.h"
 #include "board/PuzzleFile.h"
 #include "board/PuzzleLevelData.h"
 #include "util/RefPtr.h"
 
 namespace {
-
-std::string Int(int value)
-{
-    std::string bytes(4, '\0');
-    for (int i = 0; i < 4; ++i) {
-        bytes[size_t(i)] = char((unsigned(value) >> (8 * i)) & 0xFF);
-    }
-    return bytes;
-}
-
-// One level as the file holds it.
-std::string Level(const std::string& name, int rows, int cols, const std::string& cells, int danger = 6,
-                  int allowed = 500)
-{
-    return Int(int(name.size())) + name + Int(rows) + Int(cols) + Int(danger) + Int(allowed) + cells;
-}
-
-// A set of levels placed one after another after the offsets.
-std::string Set(const std::vector<std::string>& levels)
-{
-    std::string bytes = "GPZ0" + Int(int(levels.size()));
-    int offset = 8 + 4 * int(levels.size());
-    for (const std::string& level : levels) {
-        bytes += Int(offset);
-        offset += int(level.size());
-    }
-    for (const std::string& level : levels) {
-        bytes += level;
-    }
-    return bytes;
-}
 
 PuzzleLevelData TwoLevels()
 {
@@ -63,7 +33,8 @@ PuzzleLevelData TwoLevels()
 }
 
 const std::string TWO_LEVELS_BYTES =
-    Set({Level("a", 2, 3, std::string("\x01\x02\x03\x00\x08\x0a", 6), 7, 500), Level("bcd", 1, 1, "\x0c", 3, 40)});
+    FileSet({FileLevel("a", 2, 3, std::string("\x01\x02\x03\x00\x08\x0a", 6), 7, 500),
+             FileLevel("bcd", 1, 1, "\x0c", 3, 40)});
 
 std::unique_ptr<PuzzleLevelData> Read(const std::string& bytes, bool* closed = nullptr)
 {
@@ -118,7 +89,7 @@ TEST_F(PuzzleFileTest, TheWriterLaysOutTheLevelsOneAfterAnother)
     std::string bytes = FileBytes();
     ASSERT_EQ(bytes.size(), 67u);
     EXPECT_EQ(bytes, TWO_LEVELS_BYTES);
-    EXPECT_EQ(bytes.substr(8, 8), Int(16) + Int(43));
+    EXPECT_EQ(bytes.substr(8, 8), FileInt(16) + FileInt(43));
 }
 
 TEST_F(PuzzleFileTest, AWrittenSetReadsBackAsItWas)
@@ -144,9 +115,10 @@ TEST_F(PuzzleFileTest, AWrittenSetReadsBackAsItWas)
 TEST_F(PuzzleFileTest, TheReaderFollowsTheStoredOffsets)
 {
     // The second level stored first, with a gap of junk before the first.
-    std::string second = Level("bcd", 1, 1, "\x0c");
-    std::string first = Level("a", 1, 2, std::string("\x01\x02", 2));
-    std::string bytes = "GPZ0" + Int(2) + Int(16 + int(second.size()) + 5) + Int(16) + second + "junk!" + first;
+    std::string second = FileLevel("bcd", 1, 1, "\x0c");
+    std::string first = FileLevel("a", 1, 2, std::string("\x01\x02", 2));
+    std::string bytes =
+        "GPZ0" + FileInt(2) + FileInt(16 + int(second.size()) + 5) + FileInt(16) + second + "junk!" + first;
     std::unique_ptr<PuzzleLevelData> set = Read(bytes);
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->GetLevel(0).name, SString("a"));
@@ -162,9 +134,9 @@ TEST_F(PuzzleFileTest, TheChecksumIsTheStandardCrcAndKeepsThePosition)
     RefPtr<MemoryAssetIO> empty = MakeRef<MemoryAssetIO>("");
     EXPECT_EQ(ComputePuzzleHash(empty.Get()), 0u);
     // Over several blocks, and the set still reads from the same stream.
-    std::string big = Set({Level(std::string(1000, 'n'), 32, 32, std::string(1024, '\x01')),
-                           Level(std::string(1000, 'm'), 32, 32, std::string(1024, '\x02')),
-                           Level(std::string(1000, 'o'), 32, 32, std::string(1024, '\x03'))});
+    std::string big = FileSet({FileLevel(std::string(1000, 'n'), 32, 32, std::string(1024, '\x01')),
+                               FileLevel(std::string(1000, 'm'), 32, 32, std::string(1024, '\x02')),
+                               FileLevel(std::string(1000, 'o'), 32, 32, std::string(1024, '\x03'))});
     RefPtr<MemoryAssetIO> stream = MakeRef<MemoryAssetIO>(big);
     unsigned int hash = ComputePuzzleHash(stream.Get());
     EXPECT_EQ(stream->Tell(), 0);
@@ -183,43 +155,44 @@ struct DamageCase {
 
 TEST_F(PuzzleFileTest, DamagedSetsAreRefusedWithoutHarm)
 {
-    std::string good = Level("ok", 2, 2, std::string("\x01\x02\x03\x00", 4));
+    std::string good = FileLevel("ok", 2, 2, std::string("\x01\x02\x03\x00", 4));
     const DamageCase cases[] = {
         {"empty file", "", false},
-        {"another magic", "GPZ1" + Int(0), false},
+        {"another magic", "GPZ1" + FileInt(0), false},
         {"magic only", "GPZ0", false},
-        {"count 1001", "GPZ0" + Int(1001), false},
-        {"count -1", "GPZ0" + Int(-1), false},
-        {"count 2^31-1", "GPZ0" + Int(0x7FFFFFFF), false},
-        {"no levels", "GPZ0" + Int(0), true},
-        {"count 1000 of one level", "GPZ0" + Int(1000) + [&] {
+        {"count 1001", "GPZ0" + FileInt(1001), false},
+        {"count -1", "GPZ0" + FileInt(-1), false},
+        {"count 2^31-1", "GPZ0" + FileInt(0x7FFFFFFF), false},
+        {"no levels", "GPZ0" + FileInt(0), true},
+        {"count 1000 of one level", "GPZ0" + FileInt(1000) + [&] {
              std::string offsets;
              for (int i = 0; i < 1000; ++i) {
-                 offsets += Int(8 + 4000);
+                 offsets += FileInt(8 + 4000);
              }
              return offsets + good;
          }(), true},
-        {"offsets missing", "GPZ0" + Int(2) + Int(16), false},
-        {"offset past the end", "GPZ0" + Int(1) + Int(5000) + good, false},
-        {"offset above 2^31", "GPZ0" + Int(1) + Int(int(0x80000000u)) + good, false},
-        {"name length -1", Set({Int(-1)}), false},
-        {"name length 2^31-1", Set({Int(0x7FFFFFFF) + "x"}), false},
-        {"name longer than 1024", Set({Level(std::string(1025, 'n'), 1, 1, "\x01")}), false},
-        {"name of 1024", Set({Level(std::string(1024, 'n'), 1, 1, "\x01")}), true},
-        {"name cut short", Set({Int(10) + "abc"}), false},
-        {"rows 0", Set({Level("r", 0, 3, "")}), false},
-        {"cols -1", Set({Level("r", 3, -1, "")}), false},
-        {"rows 33", Set({Level("r", 33, 1, std::string(33, '\x01'))}), false},
-        {"cols huge", Set({Level("r", 2, 0x40000000, std::string(8, '\x01'))}), false},
-        {"rows times cols overflowing", Set({Level("r", 0x10000, 0x10000, "")}), false},
-        {"32 by 32", Set({Level("r", 32, 32, std::string(1024, '\x07'))}), true},
-        {"cells cut short", Set({Level("r", 2, 2, std::string("\x01\x02\x03", 3))}), false},
-        {"kind 13", Set({Level("r", 1, 2, std::string("\x01\x0d", 2))}), false},
-        {"kind -1", Set({Level("r", 1, 2, std::string("\x01\xff", 2))}), false},
-        {"kinds 0 to 12", Set({Level("r", 1, 13, std::string("\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c", 13))}),
+        {"offsets missing", "GPZ0" + FileInt(2) + FileInt(16), false},
+        {"offset past the end", "GPZ0" + FileInt(1) + FileInt(5000) + good, false},
+        {"offset above 2^31", "GPZ0" + FileInt(1) + FileInt(int(0x80000000u)) + good, false},
+        {"name length -1", FileSet({FileInt(-1)}), false},
+        {"name length 2^31-1", FileSet({FileInt(0x7FFFFFFF) + "x"}), false},
+        {"name longer than 1024", FileSet({FileLevel(std::string(1025, 'n'), 1, 1, "\x01")}), false},
+        {"name of 1024", FileSet({FileLevel(std::string(1024, 'n'), 1, 1, "\x01")}), true},
+        {"name cut short", FileSet({FileInt(10) + "abc"}), false},
+        {"rows 0", FileSet({FileLevel("r", 0, 3, "")}), false},
+        {"cols -1", FileSet({FileLevel("r", 3, -1, "")}), false},
+        {"rows 33", FileSet({FileLevel("r", 33, 1, std::string(33, '\x01'))}), false},
+        {"cols huge", FileSet({FileLevel("r", 2, 0x40000000, std::string(8, '\x01'))}), false},
+        {"rows times cols overflowing", FileSet({FileLevel("r", 0x10000, 0x10000, "")}), false},
+        {"32 by 32", FileSet({FileLevel("r", 32, 32, std::string(1024, '\x07'))}), true},
+        {"cells cut short", FileSet({FileLevel("r", 2, 2, std::string("\x01\x02\x03", 3))}), false},
+        {"kind 13", FileSet({FileLevel("r", 1, 2, std::string("\x01\x0d", 2))}), false},
+        {"kind -1", FileSet({FileLevel("r", 1, 2, std::string("\x01\xff", 2))}), false},
+        {"kinds 0 to 12",
+         FileSet({FileLevel("r", 1, 13, std::string("\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c", 13))}),
          true},
-        {"header cut short", Set({Int(1) + "r" + Int(1) + Int(1)}), false},
-        {"second level damaged", Set({good, Level("r", 1, 1, "\x63")}), false},
+        {"header cut short", FileSet({FileInt(1) + "r" + FileInt(1) + FileInt(1)}), false},
+        {"second level damaged", FileSet({good, FileLevel("r", 1, 1, "\x63")}), false},
     };
     for (const DamageCase& c : cases) {
         bool closed = false;
@@ -231,7 +204,7 @@ TEST_F(PuzzleFileTest, DamagedSetsAreRefusedWithoutHarm)
 
 TEST_F(PuzzleFileTest, ASetWithoutLevelsCannotBePlayed)
 {
-    std::string empty = "GPZ0" + Int(0);
+    std::string empty = "GPZ0" + FileInt(0);
     std::unique_ptr<PuzzleLevelData> set = Read(empty);
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->GetLevelCount(), 0);

@@ -3,36 +3,6 @@
 #include <cstdlib>
 #include <unistd.h>
 
-std::string FileInt(int value)
-{
-    std::string bytes(4, '\0');
-    for (int i = 0; i < 4; ++i) {
-        bytes[size_t(i)] = char((unsigned(value) >> (8 * i)) & 0xFF);
-    }
-    return bytes;
-}
-
-std::string FileLevel(const std::string& name, int rows, int cols, const std::string& cells, int danger,
-                      int allowed)
-{
-    return FileInt(int(name.size())) + name + FileInt(rows) + FileInt(cols) + FileInt(danger) + FileInt(allowed) +
-           cells;
-}
-
-std::string FileSet(const std::vector<std::string>& levels)
-{
-    std::string bytes = "GPZ0" + FileInt(int(levels.size()));
-    int offset = 8 + 4 * int(levels.size());
-    for (const std::string& level : levels) {
-        bytes += FileInt(offset);
-        offset += int(level.size());
-    }
-    for (const std::string& level : levels) {
-        bytes += level;
-    }
-    return bytes;
-}
-
 void EditorFolder::SetUp()
 {
     char folder[] = "/tmp/glorp-editor-XXXXXX";

@@ -1,6 +1,7 @@
 #pragma once
 
-// Puzzle-set bytes for the editor tests and a private folder to write them in.
+// A private folder for the editor tests to write puzzle-set files in (their
+// bytes come from board/PuzzleFileBytes.h).
 
 #include <cstdio>
 #include <string>
@@ -8,14 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "board/PuzzleFileBytes.h"
 #include "util/SString.h"
-
-std::string FileInt(int value);
-// One level as the file holds it.
-std::string FileLevel(const std::string& name, int rows, int cols, const std::string& cells, int danger,
-                      int allowed);
-// The levels one after another after the offsets.
-std::string FileSet(const std::vector<std::string>& levels);
 
 class EditorFolder : public ::testing::Test {
 protected:
