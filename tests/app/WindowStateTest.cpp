@@ -4,75 +4,37 @@
 
 #include <csignal>
 
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/FakeApplication.h"
+#include "app/SmallDataFileTest.h"
 #include "app/WindowState.h"
 #include "util/UnreadablePaths.h"
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-Bytes Int(int32_t value)
-{
-    uint32_t bits = static_cast<uint32_t>(value);
-    return {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-            static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
-}
-
-Bytes File(const char* magic, std::vector<int32_t> values)
-{
-    Bytes bytes(magic, magic + 4);
-    for (int32_t value : values) {
-        Bytes b = Int(value);
-        bytes.insert(bytes.end(), b.begin(), b.end());
-    }
-    return bytes;
-}
-
 const Size SCREEN(1280, 1024);
 
-class WindowStateTest : public ::testing::Test {
+class WindowStateTest : public SmallDataFileTest {
 protected:
+    WindowStateTest() : SmallDataFileTest("WindowState.dat") {}
     void SetUp() override
     {
-        char folder[] = "/tmp/glorp-window.XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        m_folder = std::string(folder) + "/";
+        SmallDataFileTest::SetUp();
         // Where the window opened, to see whether reading moved it.
         m_app.SetWindowPosition(Vec3(240, 200, 0));
         m_app.SetWindowSize(Size(800, 600));
-    }
-    void TearDown() override { std::system(("rm -rf '" + m_folder + "'").c_str()); }
-
-    std::string Path() const { return m_folder + "WindowState.dat"; }
-    SString Folder() const { return SString(m_folder.c_str()); }
-
-    void Write(const Bytes& bytes) const
-    {
-        std::ofstream file(Path(), std::ios::binary);
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    Bytes Read() const
-    {
-        std::ifstream file(Path(), std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
     bool Unmoved()
     {
         return m_app.GetWindowPosition() == Vec3(240, 200, 0) && m_app.GetWindowSize() == Size(800, 600);
     }
 
-    std::string m_folder;
     FakeApplication m_app;
 };
 

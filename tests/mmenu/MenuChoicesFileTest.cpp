@@ -1,57 +1,19 @@
-#include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/SmallDataFileTest.h"
 #include "mmenu/MenuChoicesFile.h"
 #include "util/UnreadablePaths.h"
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-Bytes File(const char* magic, std::vector<int32_t> values)
-{
-    Bytes bytes(magic, magic + 4);
-    for (int32_t value : values) {
-        uint32_t bits = static_cast<uint32_t>(value);
-        for (int shift = 0; shift < 32; shift += 8) {
-            bytes.push_back(static_cast<unsigned char>(bits >> shift));
-        }
-    }
-    return bytes;
-}
-
 const GameType DEFAULTS(PLAYER_SINGLE, MODE_SINGLE_GAME, DIFF_MEDIUM);
 
-class MenuChoicesFileTest : public ::testing::Test {
+class MenuChoicesFileTest : public SmallDataFileTest {
 protected:
-    void SetUp() override
-    {
-        char folder[] = "/tmp/glorp-menu.XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        m_folder = std::string(folder) + "/";
-    }
-    void TearDown() override { std::system(("rm -rf '" + m_folder + "'").c_str()); }
-
-    std::string Path() const { return m_folder + "Menu.dat"; }
-    SString Folder() const { return SString(m_folder.c_str()); }
-    void Write(const Bytes& bytes) const
-    {
-        std::ofstream file(Path(), std::ios::binary);
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    Bytes Read() const
-    {
-        std::ifstream file(Path(), std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-
-    std::string m_folder;
+    MenuChoicesFileTest() : SmallDataFileTest("Menu.dat") {}
 };
 
 TEST_F(MenuChoicesFileTest, WritesSixteenBytesThatReadBack)
