@@ -132,6 +132,17 @@ const ThemeMapping ThemeMappings[] = {
     {STATE_PIECE_BUILDER, 251, "/Images/btn_end_dwn.png"},
     {STATE_PIECE_BUILDER, 250, "/Images/btn_middle_ro.png"},
     {STATE_PIECE_BUILDER, 249, "/Images/btn_end_ro.png"},
+    // The builder's message boxes (a failed save, leaving unsaved pieces)
+    // draw the dialog frame.
+    {STATE_PIECE_BUILDER, 276, "/Images/dialog/dialog_topleft.png"},
+    {STATE_PIECE_BUILDER, 277, "/Images/dialog/dialog_topmid.png"},
+    {STATE_PIECE_BUILDER, 278, "/Images/dialog/dialog_topright.png"},
+    {STATE_PIECE_BUILDER, 279, "/Images/dialog/dialog_midleft.png"},
+    {STATE_PIECE_BUILDER, 280, "/Images/dialog/dialog_mid.png"},
+    {STATE_PIECE_BUILDER, 281, "/Images/dialog/dialog_midright.png"},
+    {STATE_PIECE_BUILDER, 282, "/Images/dialog/dialog_botleft.png"},
+    {STATE_PIECE_BUILDER, 283, "/Images/dialog/dialog_botmid.png"},
+    {STATE_PIECE_BUILDER, 284, "/Images/dialog/dialog_botright.png"},
     {STATE_PIECE_BUILDER, 239, "/Images/globe_glass.png"},
     {STATE_PIECE_BUILDER, 98, "/Images/glorpbuilder/face_1_64.png"},
     {STATE_PIECE_BUILDER, 99, "/Images/glorpbuilder/face_2_64.png"},

@@ -63,7 +63,7 @@ TEST_F(ThemeTest, LoadingScreenImagesAreReadyAfterConstruction)
 
 TEST_F(ThemeTest, GroupSizes)
 {
-    const int expected[] = {2, 0, 96, 0, 101, 159, 31};
+    const int expected[] = {2, 0, 96, 0, 101, 168, 31};
     for (int state = 0; state < 7; ++state) {
         EXPECT_EQ(m_theme->GetAssetGroup(state)->GetAssetCount(), expected[state]) << "group " << state;
     }
@@ -154,7 +154,7 @@ TEST(ThemeMappingsTest, RowsAndNames)
         EXPECT_EQ(known.first->second, row->path) << "name " << row->name << " names two files";
         namesOfPath[row->path].insert(row->name);
     }
-    EXPECT_EQ(rows, 389);
+    EXPECT_EQ(rows, 398);
     EXPECT_EQ(pathOfName.size(), 305u);  // 0 to 306 but 8 and 229
     EXPECT_EQ(pathOfName.count(8) + pathOfName.count(229), 0u);
     std::set<std::set<int>> shared;

@@ -177,8 +177,13 @@ void AddBuilder(std::vector<ImageMember>& out) {
     add("backgrnd.png", 512, 384, Backdrop);
     add("header.png", 400, 80, [](cairo_t* cr, int w, int h) { menu::Header(cr, w, h, "Glorp Builder"); });
     add("yellowbox_middle.png", 64, 64, YellowTile);
-    add("facewindow.png", 300, 300, FaceWindow);
-    add("btnwindow.png", 360, 360, ButtonWindow);
+    // The builder's controls stand at fixed places; the button window's left
+    // edge follows the face window's width (48 + w + 40 = 372), so that it
+    // frames the piece selectors (x 390 to 730, y 500 to 540) with the
+    // current piece's glass, and it reaches down to the panel's bottom (544).
+    // The face window keeps an opening of w - 80 = 204 for parts of 192.
+    add("facewindow.png", 284, 300, FaceWindow);
+    add("btnwindow.png", 376, 365, ButtonWindow);
     add("grey_btn.png", 64, 46, [](cairo_t* cr, int w, int h) { TintButton(cr, w, h, 10, ButtonState::Normal); });
     add("paintbtn_grey.png", 44, 40, PaintBlob);
     add("topfeature_grey_btn.png", 90, 52, [](cairo_t* cr, int w, int h) { TintButton(cr, w, h, 14, ButtonState::Normal); });
