@@ -11,6 +11,7 @@
 #include "gw/ImageMeasure.h"
 #include "gw/TabGroup.h"
 #include "prefs/AppearancePrefs.h"
+#include "prefs/BackgroundPrefs.h"
 #include "prefs/GeneralPref.h"
 #include "prefs/GWPreferenceTab.h"
 #include "prefs/PreferenceController.h"
@@ -86,6 +87,7 @@ void PreferenceWindow::GeneratePreferencePanel()
     RefPtr<CancelPreferenceHandler> cancelHandler = MakeRef<CancelPreferenceHandler>(this);
     m_appearancePrefs = MakeRef<AppearancePrefs>();
     m_soundPref = MakeRef<SoundPref>();
+    m_backgroundPrefs = MakeRef<BackgroundPrefs>();
     m_puzzlePref = MakeRef<PuzzlePref>();
     m_panel = MakeRef<GWPanel>();
     m_view = MakeRef<PreferenceView>();
@@ -113,9 +115,7 @@ void PreferenceWindow::GeneratePreferencePanel()
     m_panel->AddControl(m_generalTab.Get());
 
     m_appearancePrefs->Initialize(m_application, m_panel.Get(), m_gameTab.Get(), m_windowFont.Get());
-    // The "Background" page's builder adds its header; until it has
-    // controls, the header shows an empty page.
-    m_panel->AddControl(m_backgroundTab.Get());
+    m_backgroundPrefs->Initialize(m_application, m_panel.Get(), m_backgroundTab.Get(), m_windowFont.Get());
     m_puzzlePref->Initialize(m_application, m_panel.Get(), m_puzzleTab.Get());
     m_soundPref->Initialize(m_application, m_panel.Get(), m_soundTab.Get());
 }
@@ -153,6 +153,7 @@ void PreferenceWindow::DestroyPanel()
     m_tabGroup.reset();
     m_generalPref = nullptr;
     m_appearancePrefs = nullptr;
+    m_backgroundPrefs = nullptr;
     m_puzzlePref = nullptr;
     m_soundPref = nullptr;
 }

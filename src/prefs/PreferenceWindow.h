@@ -16,6 +16,7 @@
 
 class AppearancePrefs;
 class Application;
+class BackgroundPrefs;
 class Font;
 class GeneralPref;
 class GWButton;
@@ -51,6 +52,7 @@ public:
 
     // While shown, the pages the store reaches into; null while hidden.
     AppearancePrefs* GetAppearancePrefs() const { return m_appearancePrefs.Get(); }
+    BackgroundPrefs* GetBackgroundPrefs() const { return m_backgroundPrefs.Get(); }
     PuzzlePref* GetPuzzlePref() const { return m_puzzlePref.Get(); }
     SoundPref* GetSoundPref() const { return m_soundPref.Get(); }
     GeneralPref* GetGeneralPref() const { return m_generalPref.Get(); }
@@ -77,6 +79,7 @@ private:
     RefPtr<GWPreferenceTab> m_backgroundTab;
     RefPtr<GWPreferenceTab> m_puzzleTab;
     RefPtr<AppearancePrefs> m_appearancePrefs;
+    RefPtr<BackgroundPrefs> m_backgroundPrefs;
     RefPtr<GeneralPref> m_generalPref;
     RefPtr<SoundPref> m_soundPref;
     RefPtr<PuzzlePref> m_puzzlePref;

@@ -2,12 +2,9 @@
 
 // One background of the settings store: a package member or an image the
 // player imported (an absolute path on disk), and whether play may show it.
-// The preferences window keeps the entry's thumbnail in it.
 
 #include "util/RefCounter.h"
 #include "util/SString.h"
-
-class Image;
 
 class ImageInfoPref : public RefCounter {
 public:
@@ -22,19 +19,10 @@ public:
     bool IsImported() const { return m_imported != 0; }
     void SetImported(bool imported) { m_imported = imported ? 1 : 0; }
 
-    // The thumbnail's handle in the window's asset group, and its image
-    // while the window has it loaded (not counted: the group owns it).
-    int GetAssetHandle() const { return m_assetHandle; }
-    void SetAssetHandle(int handle) { m_assetHandle = handle; }
-    Image* GetThumbnail() const { return m_thumbnail; }
-    void SetThumbnail(Image* thumbnail) { m_thumbnail = thumbnail; }
-
 protected:
     ~ImageInfoPref() override = default;
 
 private:
-    int m_assetHandle = -1;
-    Image* m_thumbnail = nullptr;
     SString m_path;
     int m_enabled = 1;
     int m_imported = 0;

@@ -54,6 +54,7 @@ struct PrefsFixture : WidgetFixture {
             int width;
             int height;
         } images[] = {
+            {0, "loading_dark", 200, 40},   {1, "loading_light", 200, 40},
             {7, "cheese", 20, 20},          {49, "corner", 8, 8},         {50, "topedge", 8, 8},
             {51, "sideedge", 8, 8},         {52, "middle", 8, 8},         {53, "prefs_bg", 500, 400},
             {54, "square_hl", BOX, BOX},    {55, "square", BOX, BOX},     {56, "prefs_header", 200, 40},
