@@ -29,5 +29,9 @@ void StringListBoxItem::OnDraw(Application*, Graphics* graphics)
     } else if (IsHovered()) {
         graphics->DrawRect(GetOverColor(), Vec3(0, fillRaise, 0), size);
     }
-    graphics->DrawString(m_text, m_font.Get(), m_textColor, Vec3::Origin);
+    // A string is drawn from the top of its own ink, and "warm up" has less
+    // of it above the baseline than "Classic": every row puts its baseline
+    // where a capital's is, so the rows of a list read evenly.
+    int drop = m_font->GetStringBaseline("H") - m_font->GetStringBaseline(m_text);
+    graphics->DrawString(m_text, m_font.Get(), m_textColor, Vec3(0, static_cast<float>(-drop), 0));
 }

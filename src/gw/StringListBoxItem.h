@@ -17,7 +17,8 @@ public:
 
     // Only the left button selects, and the release tells no event handler.
     void MouseReleased(Application* application, MouseButton button) override;
-    // The fill (selected over hovered) is centred on the middle of the text line.
+    // The fill (selected over hovered) is centred on the middle of the text
+    // line; the text stands on the font's baseline, whatever its letters.
     void OnDraw(Application* application, Graphics* graphics) override;
 
 protected:

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/Font.h"
 #include "gw/GWListBox.h"
 #include "gw/GWScrollArrow.h"
 #include "gw/ScrollFixture.h"
@@ -397,6 +398,43 @@ TEST_F(GWListBoxTest, SelectedFillShowsOverTheHoverFill)
     EXPECT_EQ(text->screen.left, 100);
     EXPECT_EQ(text->screen.top, 190);
     EXPECT_EQ(text->color, Color::White);
+}
+
+// A font whose ink reaches higher above the baseline for capitals and tall
+// letters than for the others, as a real one does.
+class InkFont final : public Font {
+public:
+    int GetStringWidth(SString text) override { return 7 * static_cast<int>(text.GetLength()); }
+    int GetStringHeight(SString text) override { return GetStringBaseline(text) + 4; }
+    int GetStringBaseline(SString text) override
+    {
+        std::string letters = text.GetText();
+        bool tall = letters.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZbdfhklt") != std::string::npos;
+        return tall ? 12 : 9;
+    }
+
+private:
+    ~InkFont() override = default;
+};
+
+TEST_F(GWListBoxTest, RowsPutTheirTextOnOneBaselineWhateverItsLetters)
+{
+    RefPtr<InkFont> inkFont;
+    inkFont.Own(new InkFont());
+    const char* const names[] = {"Classic", "warm up", "one shot"};
+    for (const char* name : names) {
+        RefPtr<StringListBoxItem> item;
+        item.Own(new StringListBoxItem(list.Get(), name, inkFont.Get(), Color::White, Size(200, 26)));
+        list->AddGWListBoxItem(item.Get());
+    }
+    list->SetUpList();
+    panel->OnDraw(&app, &graphics);
+    for (size_t row = 0; row < 3; ++row) {
+        const DrawRecord* text = graphics.FindText(names[row]);
+        ASSERT_NE(text, nullptr) << names[row];
+        float baseline = text->screen.top + static_cast<float>(inkFont->GetStringBaseline(names[row]));
+        EXPECT_EQ(baseline, 100 + 45 * static_cast<float>(row) + 12) << names[row];
+    }
 }
 
 TEST_F(GWListBoxTest, ShowingLaysOutFromTheTopAndTakesTheWheel)
