@@ -6,13 +6,12 @@
 // bar and deletes it when it deactivates; the application keeps its own
 // reference to the installed bar until the next screen installs another.
 
+#include "mmenu/HelpMenu.h"
 #include "util/RefPtr.h"
 
-class AboutDialog;
 class AppMenuBar;
 class Application;
 class GameplayState;
-class HelpDialog;
 
 class GameAppMenu {
 public:
@@ -28,6 +27,5 @@ private:
 
     GameplayState* m_state;
     RefPtr<AppMenuBar> m_menuBar;
-    RefPtr<HelpDialog> m_helpDialog;
-    RefPtr<AboutDialog> m_aboutDialog;
+    HelpMenu m_helpMenu;
 };

@@ -6,6 +6,8 @@
 
 #include "app/MenuHandler.h"
 
+class AppMenuBar;
+
 class SetTimerMenuHandler : public MenuHandler {
 public:
     explicit SetTimerMenuHandler(int minutes) : m_minutes(minutes) {}
@@ -36,3 +38,7 @@ public:
 protected:
     ~ResetWindowSizeMenuHandler() override = default;
 };
+
+// Appends the Timer menu (the six countdowns, then "Cancel Time Limit",
+// set apart by a separator when asked) and the Window menu to the bar.
+void AddTimerAndWindowMenus(AppMenuBar* bar, bool separateCancel);

@@ -20,13 +20,18 @@
 #include "gw/GWMessageBox.h"
 #include "gw/GWPanel.h"
 #include "mmenu/ContinueDialog.h"
+#include "mmenu/CustomSetupDialog.h"
 #include "mmenu/GameNumDialog.h"
+#include "mmenu/MainMenuAppMenu.h"
 #include "mmenu/MainMenuImages.h"
-#include "mmenu/MainMenuParts.h"
 #include "mmenu/MainMenuView.h"
 #include "mmenu/PeekGlorpCollection.h"
 #include "mmenu/PeekGlorpDispatcher.h"
+#include "mmenu/ProfileStatDisplay.h"
+#include "mmenu/TourneySetupDialog.h"
+#include "mmenu/WebBrowser.h"
 #include "records/Preference.h"
+#include "records/ProfileManager.h"
 #include "records/Progress.h"
 #include "records/PuzzleSetInfo.h"
 #include "sound/SoundPlayer.h"
@@ -47,9 +52,10 @@ const char* const GEAR_URL = GLORP_GEAR_URL;
 
 const char* const PUZZLE_ERROR_TITLE = "Error";
 const char* const PUZZLE_ERROR_TEXT = "The selected puzzle set could not be opened.";
+const char* const NO_PROFILE_TITLE = "Error";
+const char* const NO_PROFILE_TEXT = "No Profile Selected.";
 
-MainMenuParts s_noParts;
-
+WebBrowser s_playersBrowser;
 
 // The music label sits centred at the bottom of the screen.
 Vec3 MusicLabelPosition(Graphics* graphics, GWLabel* label)
@@ -113,11 +119,11 @@ private:
 
 class GearHandler final : public GWEventHandler {
 public:
-    explicit GearHandler(MainMenuParts* parts) : m_parts(parts) {}
-    void OnClick(Application*, MouseButton) override { m_parts->OpenBrowserURL(GEAR_URL); }
+    explicit GearHandler(WebBrowser* browser) : m_browser(browser) {}
+    void OnClick(Application*, MouseButton) override { m_browser->Open(GEAR_URL); }
 
 private:
-    MainMenuParts* m_parts;  // outlives the main menu
+    WebBrowser* m_browser;  // outlives the main menu
 };
 
 class SwitchMusicHandler final : public GWEventHandler {
@@ -147,8 +153,8 @@ RefPtr<GWComboMenuOption> MakeCombo(Theme* theme, const int values[][2], int cou
 
 }  // namespace
 
-MainMenuState::MainMenuState(Application* application, MainMenuParts* parts)
-    : GameState(application, STATE_MAIN_MENU), m_menu(&m_random), m_parts(parts ? parts : &s_noParts)
+MainMenuState::MainMenuState(Application* application, WebBrowser* browser)
+    : GameState(application, STATE_MAIN_MENU), m_menu(&m_random), m_browser(browser ? browser : &s_playersBrowser)
 {
     m_view.Own(new MainMenuView(&m_menu));
     application->GetPreference()->SetMainMenuState(this);
@@ -196,7 +202,11 @@ void MainMenuState::Activate(Application* application)
     application->PushDrawHandler(m_timerDisplay.Get());
     application->AddUpdateHandler(m_timerDisplay.Get());
 
-    m_parts->CreateVisitParts(application, this);
+    m_appMenu.reset(new MainMenuAppMenu(application, this));
+    application->SetMenuBar(m_appMenu->GetAppMenuBar());
+    m_customSetupDialog.reset(new CustomSetupDialog(application));
+    // The dialog hides itself before this starts the game.
+    m_tourneySetupDialog.reset(new TourneySetupDialog(application, [this] { StartGame(false); }));
     m_continueDialog.reset(new ContinueDialog(application, this));
     if (!m_gameNumDialog) {
         m_gameNumDialog.reset(new GameNumDialog(application, [this](int number) { SetGameNumber(number); }));
@@ -307,7 +317,7 @@ void MainMenuState::BuildOptionPanel(Application* application)
     m_gearButton->SetSize(Size(gearWidth, gearHeight));
     m_gearButton->SetPosition(
         Vec3(GEAR_BUTTON_POS.x - static_cast<float>(gearWidth / 2), GEAR_BUTTON_POS.y - static_cast<float>(gearHeight / 2), 0));
-    m_gearButton->AddEventHandler(MakeRef<GearHandler>(m_parts).Get());
+    m_gearButton->AddEventHandler(MakeRef<GearHandler>(m_browser).Get());
     m_optionPanel->AddControl(m_gearButton.Get());
 }
 
@@ -326,8 +336,12 @@ void MainMenuState::Deactivate(Application* application)
         application->RemoveInputHandler(m_optionPanel.Get());
         m_optionPanel = nullptr;
     }
+    m_customSetupDialog.reset();
+    m_tourneySetupDialog.reset();
     m_continueDialog.reset();
-    m_parts->DeleteVisitParts();
+    // Statistics left open would stand over the game.
+    m_profileStats.clear();
+    m_appMenu.reset();
     // Left open, it would stand over the game.
     if (m_gameNumDialog) {
         m_gameNumDialog->Hide();
@@ -357,7 +371,9 @@ void MainMenuState::UpdateMusicTitle()
 
 void MainMenuState::ShowCustomSetupDialog()
 {
-    m_parts->ShowCustomSetupDialog();
+    if (m_customSetupDialog) {
+        m_customSetupDialog->Show();
+    }
 }
 
 void MainMenuState::ShowGameNumDialog()
@@ -365,6 +381,25 @@ void MainMenuState::ShowGameNumDialog()
     if (m_gameNumDialog) {
         m_gameNumDialog->Show();
     }
+}
+
+void MainMenuState::ShowProfileStats()
+{
+    GlorpProfile* profile = ProfileManager::GetInstance()->GetActiveProfile();
+    if (profile == nullptr) {
+        GWMessageBox::Show(m_application, NO_PROFILE_TITLE, NO_PROFILE_TEXT, GWMessageBox::OK_BUTTON, nullptr, nullptr);
+        return;
+    }
+    auto close = [this](ProfileStatDisplay* closed) {
+        for (auto it = m_profileStats.begin(); it != m_profileStats.end(); ++it) {
+            if (it->get() == closed) {
+                m_profileStats.erase(it);
+                return;
+            }
+        }
+    };
+    m_profileStats.push_back(std::make_unique<ProfileStatDisplay>(m_application, *profile, close));
+    m_profileStats.back()->Show();
 }
 
 bool MainMenuState::FindPuzzleNumber(unsigned int* number)
@@ -396,7 +431,7 @@ void MainMenuState::InitGame()
         return;
     }
     if (m_menu.GetGameMode() == MODE_TOURNAMENT) {
-        m_parts->ShowTourneySetupDialog();
+        m_tourneySetupDialog->Show();
         return;
     }
     if (Progress::GetInstance()->HasProgress(m_menu.GetGameType(), static_cast<int>(puzzleNumber))) {
@@ -417,13 +452,13 @@ void MainMenuState::StartGame(bool continueSaved)
     args.gameNumber = m_menu.GetGameNumber();
     m_lastGameNumber = args.gameNumber;
     args.continueSaved = continueSaved ? 1 : 0;
-    args.rows = m_parts->GetRows();
-    args.cols = m_parts->GetCols();
-    args.startRows = m_parts->GetGlorpRows();
-    args.skulls = m_parts->GetSkullCount();
-    args.dangerSteps = m_parts->GetDangerSteps();
-    args.roundCount = m_parts->GetRoundCount();
-    args.playerCount = m_parts->GetPlayerCount();
+    args.rows = m_customSetupDialog->GetRows();
+    args.cols = m_customSetupDialog->GetCols();
+    args.startRows = m_customSetupDialog->GetGlorpRows();
+    args.skulls = m_customSetupDialog->GetSkullCount();
+    args.dangerSteps = m_customSetupDialog->GetDangerSteps();
+    args.roundCount = m_tourneySetupDialog->GetRoundCount();
+    args.playerCount = m_tourneySetupDialog->GetPlayerCount();
     m_menu.UnsetGameNumber();
     GotoState(STATE_GAMEPLAY, &args);
 }

@@ -5,8 +5,8 @@
 // paints the screen, and on each visit builds the option panel (start,
 // preferences, the player, mode and difficulty pickers, the puzzle "edit"
 // option, the music label), the gear button, the play-time display and the
-// continue dialog; the game-number dialog lives for the whole run. The
-// setup dialogs and the menu bar come through MainMenuParts.
+// continue dialog, the custom and tournament setup dialogs and the menu
+// bar; the game-number dialog lives for the whole run.
 //
 // Starting a game: InitGame asks what it must first (the tournament setup,
 // whether to continue saved progress), StartGame fills the game's
@@ -14,6 +14,7 @@
 // step with the model whether or not a panel is built.
 
 #include <memory>
+#include <vector>
 
 #include "app/GameState.h"
 #include "mmenu/MainMenu.h"
@@ -23,6 +24,7 @@
 
 class AssetGroup;
 class ContinueDialog;
+class CustomSetupDialog;
 class GameNumDialog;
 class GWComboMenuOption;
 class GWControl;
@@ -31,18 +33,21 @@ class GWLabel;
 class GWPanel;
 class GlorpSet;
 class HighScores;
-class MainMenuParts;
+class MainMenuAppMenu;
 class MainMenuView;
 class PeekGlorpCollection;
 class PeekGlorpDispatcher;
+class ProfileStatDisplay;
 class TimerDisplay;
+class TourneySetupDialog;
+class WebBrowser;
 
 class MainMenuState : public GameState {
 public:
-    // Registers with the application's settings store. `parts` (not owned,
-    // outliving the state) stands for the dialogs and windows made
-    // elsewhere; null gives parts that do nothing.
-    explicit MainMenuState(Application* application, MainMenuParts* parts = nullptr);
+    // Registers with the application's settings store. `browser` (not
+    // owned, outliving the state) opens the gear button's page; null gives
+    // the player's own browser.
+    explicit MainMenuState(Application* application, WebBrowser* browser = nullptr);
     ~MainMenuState() override;
 
     // Once, before the first activation; not owned.
@@ -84,6 +89,10 @@ public:
     // From the menu bar.
     void ShowCustomSetupDialog();
     void ShowGameNumDialog();
+    // The active profile's statistics over the menu, or an "Error" box
+    // when no profile is active. Each one shown stays until its Close or
+    // the end of the visit.
+    void ShowProfileStats();
 
     // The controls of the current (or last) visit, null before the first.
     GWPanel* GetOptionPanel() const { return m_optionPanel.Get(); }
@@ -96,6 +105,9 @@ public:
     GWLabel* GetMusicLabel() const { return m_musicLabel.Get(); }
     ContinueDialog* GetContinueDialog() const { return m_continueDialog.get(); }
     GameNumDialog* GetGameNumDialog() const { return m_gameNumDialog.get(); }
+    CustomSetupDialog* GetCustomSetupDialog() const { return m_customSetupDialog.get(); }
+    TourneySetupDialog* GetTourneySetupDialog() const { return m_tourneySetupDialog.get(); }
+    size_t GetProfileStatCount() const { return m_profileStats.size(); }
     PeekGlorpCollection* GetPeekGlorps() const { return m_peekGlorps.Get(); }
     MainMenuView* GetView() const { return m_view.Get(); }
 
@@ -113,7 +125,7 @@ private:
     Random m_random;
     MainMenu m_menu;
     RefPtr<MainMenuView> m_view;
-    MainMenuParts* m_parts;
+    WebBrowser* m_browser;
     RefPtr<GWPanel> m_optionPanel;
     RefPtr<GWComboMenuOption> m_playerCombo;
     RefPtr<GWComboMenuOption> m_singleModeCombo;
@@ -123,6 +135,10 @@ private:
     bool m_activatedOnce = false;
     std::unique_ptr<ContinueDialog> m_continueDialog;
     std::unique_ptr<GameNumDialog> m_gameNumDialog;
+    std::unique_ptr<CustomSetupDialog> m_customSetupDialog;
+    std::unique_ptr<TourneySetupDialog> m_tourneySetupDialog;
+    std::unique_ptr<MainMenuAppMenu> m_appMenu;
+    std::vector<std::unique_ptr<ProfileStatDisplay>> m_profileStats;
     RefPtr<GWImageButton> m_gearButton;
     RefPtr<TimerDisplay> m_timerDisplay;
     RefPtr<GlorpSet> m_glorpSet;

@@ -116,7 +116,9 @@ void ProfileStatDisplay::Hide()
 void ProfileStatDisplay::Close()
 {
     Hide();
-    if (m_onClose) {
-        m_onClose(this);
+    // The handler may delete this display, and with it m_onClose.
+    CloseHandler onClose = m_onClose;
+    if (onClose) {
+        onClose(this);
     }
 }

@@ -40,7 +40,7 @@ MainMenuFixture::~MainMenuFixture()
 
 void MainMenuFixture::MakeState()
 {
-    state = std::make_unique<MainMenuState>(&app, &parts);
+    state = std::make_unique<MainMenuState>(&app, &browser);
     state->SetHighScores(&highScores);
     game = std::make_unique<GameScreenStandIn>(&app);
     state->RegisterTransition(STATE_MAIN_MENU, state.get());

@@ -4,8 +4,7 @@
 // tests' package (a small file for every theme path), with the application
 // double, the recording renderer, a settings store in a scratch folder and
 // a stand-in game screen that records the arguments it is entered with.
-// The parts made elsewhere (setup dialogs, menu bar, browser)
-// are recorded.
+// The web browser is a recorder.
 
 #include <gtest/gtest.h>
 
@@ -21,31 +20,19 @@
 #include "asset/TestAssets.h"
 #include "asset/Theme.h"
 #include "board/GameplayStateArgs.h"
-#include "mmenu/MainMenuParts.h"
 #include "mmenu/MainMenuState.h"
+#include "mmenu/WebBrowser.h"
 #include "records/HighScores.h"
 #include "records/Preference.h"
 #include "records/PreferenceTestDoubles.h"
 #include "records/RecordsTestFiles.h"
 
-// Logs the parts the menu asks for; the setup values can be changed.
-class RecordingParts : public MainMenuParts {
+// Records the pages the gear button would open.
+class RecordingBrowser : public WebBrowser {
 public:
-    std::vector<std::string> calls;
-    int rows = 14, cols = 10, glorpRows = 7, skulls = 0, dangerSteps = 10, rounds = 3, players = 2;
+    std::vector<std::string> opened;
 
-    void CreateVisitParts(Application*, MainMenuState*) override { calls.push_back("create"); }
-    void DeleteVisitParts() override { calls.push_back("delete"); }
-    void ShowTourneySetupDialog() override { calls.push_back("tourney"); }
-    int GetRoundCount() override { return rounds; }
-    int GetPlayerCount() override { return players; }
-    void ShowCustomSetupDialog() override { calls.push_back("custom"); }
-    int GetRows() override { return rows; }
-    int GetCols() override { return cols; }
-    int GetGlorpRows() override { return glorpRows; }
-    int GetSkullCount() override { return skulls; }
-    int GetDangerSteps() override { return dangerSteps; }
-    void OpenBrowserURL(const SString& url) override { calls.push_back(std::string("browse ") + url.GetText()); }
+    void Open(const SString& url) override { opened.push_back(url.GetText()); }
 };
 
 // Records the sounds played.
@@ -92,7 +79,7 @@ protected:
     RecordingGraphics graphics;
     SoundRecorder sound;
     RecordingServices services;
-    RecordingParts parts;
+    RecordingBrowser browser;
     RefPtr<TestDecoder> decoder;
     std::unique_ptr<AssetLoader> loader;
     RefPtr<Theme> theme;

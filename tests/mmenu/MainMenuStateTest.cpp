@@ -12,10 +12,14 @@
 #include "gw/GWLabel.h"
 #include "gw/GWPanel.h"
 #include "gw/GWTextBox.h"
+#include "gw/GWButton.h"
+#include "gw/GWSpinner.h"
 #include "mmenu/ContinueDialog.h"
+#include "mmenu/CustomSetupDialog.h"
 #include "mmenu/GameNumDialog.h"
 #include "mmenu/MainMenuFixture.h"
 #include "mmenu/MainMenuView.h"
+#include "mmenu/TourneySetupDialog.h"
 #include "records/Progress.h"
 
 namespace {
@@ -94,9 +98,12 @@ TEST_F(MainMenuStateTest, AVisitBuildsThePanelAndLeavingTakesEverythingAway)
     HandlerStacks& stacks = app.GetStacks();
     EXPECT_TRUE(OnStacks(state->GetView()));
     EXPECT_TRUE(OnStacks(state->GetOptionPanel()));
-    EXPECT_EQ(parts.calls, (std::vector<std::string>{"create"}));
     ASSERT_NE(state->GetContinueDialog(), nullptr);
     EXPECT_FALSE(state->GetContinueDialog()->IsShown());
+    ASSERT_NE(state->GetCustomSetupDialog(), nullptr);
+    EXPECT_FALSE(state->GetCustomSetupDialog()->IsShown());
+    ASSERT_NE(state->GetTourneySetupDialog(), nullptr);
+    EXPECT_FALSE(state->GetTourneySetupDialog()->IsShown());
     ExpectPanel(PLAYER_SINGLE, MODE_SINGLE_GAME, true, false);
     EXPECT_EQ(state->GetMultiModeCombo()->GetValue(), MODE_SPIDER);
     // Placed by their centres, where the backdrop's option panel is.
@@ -123,7 +130,8 @@ TEST_F(MainMenuStateTest, AVisitBuildsThePanelAndLeavingTakesEverythingAway)
     EXPECT_TRUE(stacks.GetInputHandlers().empty());
     EXPECT_TRUE(stacks.GetUpdateHandlers().empty());
     EXPECT_EQ(state->GetContinueDialog(), nullptr);
-    EXPECT_EQ(parts.calls, (std::vector<std::string>{"create", "delete"}));
+    EXPECT_EQ(state->GetCustomSetupDialog(), nullptr);
+    EXPECT_EQ(state->GetTourneySetupDialog(), nullptr);
 }
 
 TEST_F(MainMenuStateTest, SettersKeepThePickersInStep)
@@ -204,8 +212,17 @@ TEST_F(MainMenuStateTest, StartGameFillsEveryArgumentAndUsesAChosenNumberOnce)
     EnterMenu();
     state->SetMode(MODE_SPIDER);
     state->SetDifficulty(DIFF_CUSTOM);
-    parts.rows = 20, parts.cols = 12, parts.glorpRows = 9, parts.skulls = 4, parts.dangerSteps = 6;
-    parts.rounds = 5, parts.players = 7;
+    CustomSetupDialog* custom = state->GetCustomSetupDialog();
+    const std::pair<CustomSetupDialog::Field, int> values[] = {{CustomSetupDialog::ROWS, 20},
+                                                               {CustomSetupDialog::COLS, 12},
+                                                               {CustomSetupDialog::GLORP_ROWS, 9},
+                                                               {CustomSetupDialog::SKULLS, 4},
+                                                               {CustomSetupDialog::DANGER_STEPS, 6}};
+    for (const auto& v : values) {
+        custom->GetSpinner(v.first)->SetValue(v.second);
+    }
+    state->GetTourneySetupDialog()->GetRoundsSpinner()->SetValue(4);
+    state->GetTourneySetupDialog()->GetPlayersSpinner()->SetValue(7);
     EXPECT_EQ(state->GetLastGameNumber(), -1);
     state->SetGameNumber(4242);
     state->StartGame(true);
@@ -214,7 +231,7 @@ TEST_F(MainMenuStateTest, StartGameFillsEveryArgumentAndUsesAChosenNumberOnce)
     const GameplayStateArgs& a = game->entries[0];
     const int fields[] = {a.playerMode, a.gameMode,      a.difficulty, a.gameNumber, a.roundCount, a.playerCount,
                           a.continueSaved, a.rows, a.cols, a.startRows, a.skulls, a.dangerSteps};
-    const int expected[] = {PLAYER_MULTI, MODE_SPIDER, DIFF_CUSTOM, 4242, 5, 7, 1, 20, 12, 9, 4, 6};
+    const int expected[] = {PLAYER_MULTI, MODE_SPIDER, DIFF_CUSTOM, 4242, 4, 7, 1, 20, 12, 9, 4, 6};
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(fields[i], expected[i]) << "field " << i;
     }
@@ -237,6 +254,8 @@ TEST_F(MainMenuStateTest, ChoicesAndAnUnusedNumberSurviveAVisitWhileTheVisitPart
     EnterMenu();
     state->SetMode(MODE_TOURNAMENT);
     state->SetDifficulty(DIFF_EASY);
+    state->GetCustomSetupDialog()->GetSpinner(CustomSetupDialog::ROWS)->SetValue(20);
+    state->GetTourneySetupDialog()->GetPlayersSpinner()->SetValue(5);
     state->StartGame(false);
     FinalizeUntil([this] { return game->IsActive(); });
     state->SetGameNumber(77);  // from the game-number dialog, not yet used
@@ -247,7 +266,9 @@ TEST_F(MainMenuStateTest, ChoicesAndAnUnusedNumberSurviveAVisitWhileTheVisitPart
     ExpectPanel(PLAYER_MULTI, MODE_TOURNAMENT, true, false);
     EXPECT_TRUE(state->GetMenu()->IsGameNumberSet());
     EXPECT_EQ(state->GetMenu()->GetGameNumber(), 77);
-    EXPECT_EQ(parts.calls, (std::vector<std::string>{"create", "delete", "create"}));
+    // The setup values start again from their defaults.
+    EXPECT_EQ(state->GetCustomSetupDialog()->GetRows(), 14);
+    EXPECT_EQ(state->GetTourneySetupDialog()->GetPlayerCount(), 2);
 }
 
 TEST_F(MainMenuStateTest, StartRoadAsksWhatItMustFirst)
@@ -257,17 +278,33 @@ TEST_F(MainMenuStateTest, StartRoadAsksWhatItMustFirst)
     Progress::GetInstance()->GetProgress(GameType(PLAYER_MULTI, MODE_TOURNAMENT, DIFF_MEDIUM), 0);
     state->SetMode(MODE_TOURNAMENT);
     state->InitGame();
-    EXPECT_EQ(parts.calls.back(), "tourney");
+    TourneySetupDialog* tourney = state->GetTourneySetupDialog();
+    EXPECT_TRUE(tourney->IsShown());
     EXPECT_FALSE(state->GetContinueDialog()->IsShown());
     EXPECT_TRUE(game->entries.empty());
+    // Cancel starts nothing; Play starts the tournament with the counts shown,
+    // the dialog gone from the screen.
+    tourney->GetCancelButton()->Click(&app, MOUSE_LEFT);
+    EXPECT_FALSE(tourney->IsShown());
+    state->InitGame();
+    tourney->GetPlayersSpinner()->SetValue(3);
+    tourney->GetPlayButton()->Click(&app, MOUSE_LEFT);
+    EXPECT_FALSE(tourney->IsShown());
+    FinalizeUntil([this] { return game->IsActive(); });
+    ASSERT_EQ(game->entries.size(), 1u);
+    EXPECT_EQ(game->entries[0].gameMode, MODE_TOURNAMENT);
+    EXPECT_EQ(game->entries[0].playerCount, 3);
+    EXPECT_EQ(game->entries[0].continueSaved, 0);
+    ReturnFromGame();
 
     // No saved progress: the game starts at once, afresh.
     state->SetMode(MODE_ARMAGEDDON);
     state->SetDifficulty(DIFF_EVIL);
     state->InitGame();
     FinalizeUntil([this] { return game->IsActive(); });
-    ASSERT_EQ(game->entries.size(), 1u);
-    EXPECT_EQ(game->entries[0].continueSaved, 0);
+    ASSERT_EQ(game->entries.size(), 2u);
+    EXPECT_EQ(game->entries[1].gameMode, MODE_ARMAGEDDON);
+    EXPECT_EQ(game->entries[1].continueSaved, 0);
 }
 
 TEST_F(MainMenuStateTest, ContinueDialogStartsAfreshOrFromTheSavedProgress)
@@ -359,8 +396,8 @@ TEST_F(MainMenuStateTest, GearButtonFollowsTheShopSettingAndOpensTheShop)
     state->ShowGlorpGear();
     EXPECT_TRUE(state->GetGearButton()->IsVisible());
     state->GetGearButton()->Click(&app, MOUSE_LEFT);
-    ASSERT_FALSE(parts.calls.empty());
-    EXPECT_EQ(parts.calls.back().rfind("browse http", 0), 0u) << parts.calls.back();
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened[0].rfind("http", 0), 0u) << browser.opened[0];
     state->HideGlorpGear();
     EXPECT_FALSE(state->GetGearButton()->IsVisible());
 
@@ -443,7 +480,7 @@ TEST_F(MainMenuStateTest, MenuBarCallsReachTheirDialogsAndNoneOutlivesTheVisit)
 {
     EnterMenu();
     state->ShowCustomSetupDialog();
-    EXPECT_EQ(parts.calls, (std::vector<std::string>{"create", "custom"}));
+    EXPECT_TRUE(state->GetCustomSetupDialog()->IsShown());
     GameNumDialog* numbers = state->GetGameNumDialog();
     ASSERT_NE(numbers, nullptr);
     state->ShowGameNumDialog();
