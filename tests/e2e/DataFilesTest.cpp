@@ -168,11 +168,12 @@ protected:
         return GetGeometry(window);
     }
 
-    // Runs the game once and quits through "File", "Exit".
+    // Runs the game once and quits.
     void RunAndExit(bool unprivileged = false)
     {
         std::unique_ptr<RunningProgram> game = Launch(unprivileged);
-        Exit(Start(*game));
+        Start(*game);
+        Exit();
         EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
     }
 
@@ -186,11 +187,8 @@ protected:
         }
     }
 
-    static void Exit(const WindowGeometry& geometry)
-    {
-        ClickAt(geometry.x + 20, geometry.y + STRIP / 2);       // "File"
-        ClickAt(geometry.x + 40, geometry.y + STRIP + 3 + 11);  // "Exit"
-    }
+    // The main menu's bar has no exit item: Super+Q, as on any screen.
+    static void Exit() { PressKeys(WaitForWindow(GAME_TITLE), "super+q"); }
 
     std::string m_oldDataHome;
     std::string m_dataHome;
@@ -333,7 +331,8 @@ TEST_F(DataFilesTest, FilesThatCannotBeReadAreToldOnceAndLeftAsTheyAre)
     ExpectToldOf(*game, READ, "not a regular file");
     PressKeys(alert, "Return");
     // The game goes on, and leaves them alone at its exit.
-    Exit(Start(*game));
+    Start(*game);
+    Exit();
     EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
     EXPECT_EQ(Lines(game->GetErrors(), UNREAD_TITLE).size(), 1u) << game->GetErrors();
     EXPECT_TRUE(Lines(game->GetErrors(), UNSAVED_TITLE).empty()) << game->GetErrors();
@@ -356,7 +355,8 @@ TEST_F(DataFilesTest, FailedSavesAreToldAndTheOldFilesStay)
     ASSERT_EQ(chmod(Folder().c_str(), 0555), 0);
     {
         std::unique_ptr<RunningProgram> game = Launch(true);
-        Exit(Start(*game));
+        Start(*game);
+        Exit();
         unsigned long alert = WaitForAlert(UNSAVED_TITLE, *game);
         ASSERT_NE(alert, 0u);
         ExpectToldOf(*game, WRITTEN, "Permission denied");

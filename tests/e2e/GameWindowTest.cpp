@@ -53,25 +53,12 @@ TEST(GameWindowTest, OpensCentredWithItsTitleAndEndsCleanlyOnSigterm)
     EXPECT_EQ(game.WaitForExit(), 0);
 }
 
-TEST(GameWindowTest, FileThenExitEndsWithStatusZero)
-{
-    WaitForNoGame();
-    RunningProgram game(Game());
-    unsigned long window = WaitForGame(game);
-    ASSERT_NE(window, 0u);
-    WindowGeometry geometry = GetGeometry(window);
-    ClickAt(geometry.x + 20, geometry.y + STRIP / 2);     // "File"
-    ClickAt(geometry.x + 40, geometry.y + STRIP + 3 + 11);  // its first item, "Exit"
-    EXPECT_EQ(game.WaitForExit(), 0);
-}
-
 TEST(GameWindowTest, KeysThatEndTheGame)
 {
     struct Case {
         const char* keys;
         bool ends;
     } const cases[] = {
-        {"F10 Return", true},  // the menu from the keyboard: File > Exit
         {"super+q", true},     // Super is the Command key
         {"super+w", true},
         {"q", false},
