@@ -690,13 +690,14 @@ void YellowTile(cairo_t* cr, int w, int h) {
     cairo_rectangle(cr, 0, 0, w, h);
     SetColor(cr, Hex(0xFFCF3A));
     cairo_fill(cr);
-    // Soft diagonal weave with a period that divides the tile.
+    // Soft diagonal weave with a period that divides the tile. The lines run
+    // on past the tile's edges, so their ends cannot leave a gap at the seam.
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_clip(cr);
-    for (double x = -w; x < 2 * w; x += 16) {
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x + h, h);
+    for (double x = -2 * w; x < 2 * w; x += 16) {
+        cairo_move_to(cr, x - h, -h);
+        cairo_line_to(cr, x + 2 * h, 2 * h);
     }
     cairo_set_line_width(cr, 5);
     cairo_set_source_rgba(cr, 1, 1, 0.85, 0.22);

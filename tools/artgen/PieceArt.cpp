@@ -1,5 +1,6 @@
 #include "PieceArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace paint;
@@ -16,27 +17,34 @@ enum Expression { Content = 0, Delighted = 1, Surprised = 2, Worried = 3 };
 
 // ---- Silhouettes (64-unit cell) -------------------------------------------
 
-void CircleShape(cairo_t* cr) { cairo_arc(cr, 32, 33, 28.5, 0, 2 * M_PI); }
+// The seven outlines cover about the same share of the cell (55-60 %), so
+// no kind looks smaller than another or leaves holes in a packed board.
+void CircleShape(cairo_t* cr) { cairo_arc(cr, 32, 33, 26.5, 0, 2 * M_PI); }
 
-void SquareShape(cairo_t* cr) { RoundedRect(cr, 5, 6, 54, 54, 15); }
+void SquareShape(cairo_t* cr) { RoundedRect(cr, 8, 9, 48, 48, 14); }
 
+// A softened triangle, point up: the radius of a triangle of inradius 23,
+// eased toward a circle so the sides bulge and the corners stay round.
 void TriangleShape(cairo_t* cr) {
-    const double pts[] = {32, 7, 61, 59, 3, 59};
-    RoundedPolygon(cr, pts, 3, 11);
+    PolarShape(cr, 32, 37, [](double a) {
+        // The nearest side normal is straight down or 120 degrees either way.
+        double d = std::fmod(a - M_PI / 2 + 7 * M_PI, 2 * M_PI / 3) - M_PI / 3;
+        return 23.0 / std::sqrt(std::cos(d));
+    });
 }
 
 void StarShape(cairo_t* cr) {
     PolarShape(cr, 32, 34.5, [](double a) {
         double t = 0.5 + 0.5 * std::cos(5 * (a + M_PI / 2));
-        return 19.5 + 10.3 * std::pow(t, 1.7);
+        return 22.5 + 8.0 * std::pow(t, 1.7);
     });
 }
 
 void HexagonShape(cairo_t* cr) {
     double pts[12];
     for (int i = 0; i < 6; ++i) {
-        pts[2 * i] = 32 + 30 * std::cos(i * M_PI / 3);
-        pts[2 * i + 1] = 33 + 30 * std::sin(i * M_PI / 3);
+        pts[2 * i] = 32 + 29 * std::cos(i * M_PI / 3);
+        pts[2 * i + 1] = 33 + 29 * std::sin(i * M_PI / 3);
     }
     RoundedPolygon(cr, pts, 6, 7);
 }
@@ -44,13 +52,16 @@ void HexagonShape(cairo_t* cr) {
 void FlowerShape(cairo_t* cr) {
     PolarShape(cr, 32, 32.5, [](double a) {
         double t = std::fabs(std::cos(3 * (a + M_PI / 2)));
-        return 23.0 + 6.0 * std::pow(t, 0.7);
+        return 22.5 + 6.0 * std::pow(t, 0.7);
     });
 }
 
+// An upright drop: a round body whose top draws out into a soft point.
 void DiamondShape(cairo_t* cr) {
-    const double pts[] = {32, 9, 61, 36, 32, 62, 3, 36};
-    RoundedPolygon(cr, pts, 4, 15);
+    PolarShape(cr, 32, 37, [](double a) {
+        double up = std::max(0.0, -std::sin(a));
+        return 24.5 + 7.0 * std::pow(up, 6.0);
+    });
 }
 
 PathFn ShapeOf(int kind) {
@@ -488,10 +499,11 @@ void FaceDiamond(cairo_t* cr, int e, Rgb) {  // kind 7: dot eyes, antenna drawn 
 }
 
 void Antenna(cairo_t* cr, Rgb body) {
-    cairo_move_to(cr, 32, 12);
-    cairo_curve_to(cr, 32, 8.5, 33.5, 7, 35.5, 6.5);
+    // Springs from the drop's tip and curls off to the right.
+    cairo_move_to(cr, 32, 9);
+    cairo_curve_to(cr, 33, 5.5, 36, 4, 39.5, 4.5);
     Stroke(cr, Hex(0x20303A), 2.0);
-    cairo_arc(cr, 36.5, 5.8, 2.6, 0, 2 * M_PI);
+    cairo_arc(cr, 41, 4.8, 2.6, 0, 2 * M_PI);
     SetColor(cr, Lighter(body, 0.35));
     cairo_fill_preserve(cr);
     Stroke(cr, kInk, 1.2);
@@ -518,8 +530,6 @@ void DrawNormal(cairo_t* cr, int kind, int e, bool glossy) {
     PathFn shape = ShapeOf(kind);
     if (kind == 3)
         Leaf(cr);
-    if (kind == 7)
-        Antenna(cr, base);
     if (glossy) {
         GlossyBody(cr, shape, 3, 4, 58, 58, base);
     } else {
@@ -538,6 +548,8 @@ void DrawNormal(cairo_t* cr, int kind, int e, bool glossy) {
         cairo_restore(cr);
         Outline(cr, shape, 3, 0.85);
     }
+    if (kind == 7)
+        Antenna(cr, base);
     switch (kind) {
     case 1: FaceRound(cr, e, base); break;
     case 2: FaceVisor(cr, e, base); break;
@@ -920,8 +932,10 @@ void DrawSpider(cairo_t* cr) {
 }  // namespace
 
 Rgb KindColor(int kind) {
-    static const uint32_t colors[7] = {0xE8502F, 0x4DA6FF, 0x3CB44B, 0xFFD23F,
-                                       0x8E5BD9, 0xF06CB0, 0x2EC4B6};
+    // Hues a player names at once, at lightness spread from deep violet to
+    // lemon, so they also part in greyscale and for red-green colour blindness.
+    static const uint32_t colors[7] = {0xC4241C, 0x3CA4F2, 0x6CCA74, 0xFFF25C,
+                                       0x440A90, 0xFF84BA, 0x40EEEA};
     return Hex(colors[(kind - 1 + 7) % 7]);
 }
 
