@@ -143,6 +143,18 @@ private:
     Preference* m_preference;  // the application's, which outlives every load
 };
 
+// The player's own piece sheet, loaded apart from the game's art: one that
+// cannot be read is no reason to end the program.
+class ChosenSetLoadHandler : public AssetLoadHandler {
+public:
+    void OnGroupLoaded(AssetGroup*) override {}
+    void OnLoadProgress(AssetGroup*, int) override {}
+    void OnLoadFail(AssetGroup*, SString) override {}
+
+protected:
+    ~ChosenSetLoadHandler() override = default;
+};
+
 }  // namespace
 
 GameplayState::GameplayState(Application* application)
@@ -222,13 +234,37 @@ void GameplayState::BuildGlorpSet(Preference* preference)
         relative = true;
     }
     RefPtr<CompositeGlorpSet> composite = MakeRef<CompositeGlorpSet>();
-    composite->AddSet(MakeRef<SingleImageGlorpSet>(loader, path, CHOSEN_SET_COLUMNS, relative).Get(),
-                      FIRST_CHOSEN_KIND, GLORP_SKULL);
+    // A file of the player's may have become unreadable since it was
+    // chosen: the game plays the default pieces until Activate has seen
+    // it load.
+    SString first = relative ? path : SString(DEFAULT_GLORP_SET_PATH);
+    composite->AddSet(MakeRef<SingleImageGlorpSet>(loader, first, CHOSEN_SET_COLUMNS, true).Get(), FIRST_CHOSEN_KIND,
+                      GLORP_SKULL);
     composite->AddSet(MakeRef<SingleImageGlorpSet>(loader, MAGIC_GLORP_PATH, MAGIC_SET_COLUMNS, true).Get(),
                       GLORP_ROWBUILDER, GLORP_WILDCARD);
     composite->AddSet(MakeRef<SingleImageGlorpSet>(loader, SPIDER_GLORP_PATH, 1, true).Get(), GLORP_SPIDER);
     composite->PreloadAssets(m_assetGroup.get());
     m_glorpSet = composite;
+    m_chosenSetGroup.reset();
+    m_chosenSet = nullptr;
+    if (!relative) {
+        m_chosenSetGroup.reset(loader->CreateGroup());
+        m_chosenSet = MakeRef<SingleImageGlorpSet>(loader, path, CHOSEN_SET_COLUMNS, false);
+        m_chosenSet->PreloadAssets(m_chosenSetGroup.get());
+        loader->LoadGroup(m_chosenSetGroup.get(), MakeRef<ChosenSetLoadHandler>().Get());
+    }
+}
+
+void GameplayState::SettleChosenGlorpSet()
+{
+    if (!m_chosenSet) {
+        return;
+    }
+    m_app->GetAssetLoader()->WaitForLoad(m_chosenSetGroup.get());
+    if (m_chosenSetGroup->GetBegin()->asset) {
+        m_glorpSet->AddSet(m_chosenSet.Get(), FIRST_CHOSEN_KIND, GLORP_SKULL);
+    }
+    m_chosenSet = nullptr;
 }
 
 void GameplayState::QueueFirstBackground(Preference* preference)
@@ -272,6 +308,7 @@ void GameplayState::Activate(Application* application)
 
     m_gameView.Own(new GameView(application, m_model.get()));
     m_control.Own(new GameplayControl(this, m_model.get()));
+    SettleChosenGlorpSet();
     m_gameView->SetGlorpSet(m_glorpSet.Get());
     application->PushDrawHandler(m_gameView.Get());
 
@@ -724,6 +761,8 @@ void GameplayState::TearDown()
         m_control = nullptr;
     }
     m_glorpSet = nullptr;
+    m_chosenSet = nullptr;
+    m_chosenSetGroup.reset();
     delete m_backgroundGroup;
     m_backgroundGroup = nullptr;
     ReleaseRetiredGroups();

@@ -19,6 +19,7 @@
 #include "app/GameState.h"
 #include "asset/AssetGroup.h"
 #include "board/GameplayScreen.h"
+#include "game/CompositeGlorpSet.h"
 #include "records/GameType.h"
 #include "util/RefPtr.h"
 #include "util/SString.h"
@@ -44,6 +45,7 @@ class PlayerWidgetLayer;
 class Preference;
 class Rules;
 class ScoreTable;
+class SingleImageGlorpSet;
 class SolidBackgroundLayer;
 class ImageBackgroundLayer;
 class HighScoreEntryDialog;
@@ -147,6 +149,9 @@ private:
     void BuildGlorpSet(Preference* preference);
     void QueueFirstBackground(Preference* preference);
     Image* TakeFirstBackgroundImage();
+    // The player's sheet replaces the default pieces once it has loaded;
+    // one that failed leaves them.
+    void SettleChosenGlorpSet();
     void BuildLayers(Image* background);
     void ApplyActivationRules();
     void ApplyResumeRules();
@@ -160,6 +165,9 @@ private:
 
     Application* m_app;
     std::unique_ptr<AssetGroup> m_assetGroup;
+    // The player's own piece sheet, when it is a file, until Activate.
+    std::unique_ptr<AssetGroup> m_chosenSetGroup;
+    RefPtr<SingleImageGlorpSet> m_chosenSet;
     AssetGroup* m_backgroundGroup = nullptr;  // owned
     // Background groups replaced while the loader may still hold them.
     std::vector<std::unique_ptr<AssetGroup>> m_retiredGroups;
@@ -172,7 +180,7 @@ private:
     RefPtr<GlorpMood> m_mood;
     RefPtr<UpdateHandler> m_autoRedraw;
     RefPtr<BrightenFader> m_brightenFader;
-    RefPtr<GlorpSet> m_glorpSet;
+    RefPtr<CompositeGlorpSet> m_glorpSet;
     RefPtr<OffboardGlorpLayer> m_offboardLayer;
     RefPtr<AimerLayer> m_aimerLayer;
     RefPtr<PlayerWidgetLayer> m_playerWidgetLayer;

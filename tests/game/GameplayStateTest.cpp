@@ -26,6 +26,7 @@
 #include "game/SpiderScoreDisplay.h"
 #include "game/TourneyResultsDialog.h"
 #include "gw/GWButton.h"
+#include "records/PrefGlorpItem.h"
 #include "game/GlorpPressLayer.h"
 #include "game/ImageBackgroundLayer.h"
 #include "game/OffboardGlorpLayer.h"
@@ -619,4 +620,53 @@ TEST_F(GameplayFlowTest, ModeExtrasAreShownAndGoWithTheGame)
     state->Deactivate(&app);
     EXPECT_FALSE(onDrawStack(static_cast<MapDisplay*>(nullptr)));
     EXPECT_EQ(state->GetModel(), nullptr);
+}
+
+namespace {
+
+// The first bytes of a picture of that size, as the fake decoder reads them.
+std::string PictureHeader(int width, int height)
+{
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    for (int value : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            bytes.push_back(static_cast<char>((value >> shift) & 0xff));
+        }
+    }
+    return bytes;
+}
+
+class ChosenPieceSheetTest : public GameplayFixture {
+protected:
+    // The image that piece kind 1 is drawn from.
+    Image* FirstPieceImage()
+    {
+        graphics.Clear();
+        state->GetGlorpSet()->DrawGlorp(&graphics, Vec3::Origin, 1, GLORP_STATE_PLAIN, 1.0f);
+        return graphics.draws.empty() ? nullptr : graphics.draws.front().image;
+    }
+    void Choose(const std::string& path) { store->SetCurrentPrefGlorpItem(store->AddGlorpSet(path.c_str())); }
+};
+
+}  // namespace
+
+TEST_F(ChosenPieceSheetTest, AReadableSheetOfThePlayersIsPlayed)
+{
+    Choose(WriteFile("mine.png", PictureHeader(512, 448)));
+    Enter(MODE_SINGLE_GAME);
+    EXPECT_EQ(FakeImage::NameOf(FirstPieceImage()), "png 512x448");
+}
+
+// A sheet that broke since it was chosen: the game plays the
+// default pieces, keeps the player's choice, and goes on.
+TEST_F(ChosenPieceSheetTest, ASheetThatCannotBeReadPlaysTheDefaultPiecesAndKeepsTheChoice)
+{
+    std::string broken = WriteFile("broken.png", "BROKEN sheet");
+    Choose(broken);
+    Enter(MODE_SINGLE_GAME);
+    EXPECT_EQ(FirstPieceImage(), loader->GetImage(loader->GenerateHandle(DEFAULT_GLORP_SET_PATH)));
+    EXPECT_NE(FirstPieceImage(), nullptr);
+    EXPECT_EQ(store->GetCurrentPrefGlorpItem()->GetCustomGlorpPath(), broken.c_str());
+    RunFrames(500);
+    EXPECT_FALSE(state->GetModel()->IsGameOver());
 }
