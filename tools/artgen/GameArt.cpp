@@ -381,20 +381,40 @@ void GlobeGlass(cairo_t* cr, int w, int) {
     Stroke(cr, kLine, 1);
 }
 
-void GlobeStand(cairo_t* cr, int w, int h) {
+void GlobeStand(cairo_t* cr, int w, int) {
     double cx = w / 2.0;
-    // Piston down to the bottom.
-    cairo_rectangle(cr, cx - 5, 52, 10, h - 52);
+    // The car rests with the piece at the cannon's height, 96 units above the
+    // board's bottom; at its scale of 1.82 the foot at y 72 lands about 10
+    // units above that bottom, on the floor strip, and nothing hangs below.
+    const double foot = 72;
+    cairo_rectangle(cr, cx - 5, 52, 10, foot - 52);
     cairo_pattern_t* pis = Cylinder(cx - 5, 10, Hex(0xE0E4EE), Hex(0x5A6272));
     cairo_set_source(cr, pis);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(pis);
     Stroke(cr, kLine, 1);
-    for (double y = 60; y < h; y += 9) {
+    for (double y = 58; y < foot - 3; y += 5) {
         cairo_move_to(cr, cx - 5, y);
         cairo_line_to(cr, cx + 5, y);
     }
     Stroke(cr, kLine, 0.8, 0.5);
+    // A flared foot the piston stands on.
+    cairo_move_to(cr, cx - 7, foot - 5);
+    cairo_line_to(cr, cx + 7, foot - 5);
+    cairo_line_to(cr, cx + 15, foot + 2);
+    cairo_line_to(cr, cx - 15, foot + 2);
+    cairo_close_path(cr);
+    cairo_pattern_t* flare = Cylinder(cx - 15, 30, Hex(0xD4DAE6), Hex(0x4A5262));
+    cairo_set_source(cr, flare);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(flare);
+    Stroke(cr, kLine, 1.2);
+    RoundedRect(cr, cx - 18, foot + 1, 36, 6, 2.5);
+    cairo_pattern_t* plate = Cylinder(cx - 18, 36, Hex(0xC4CBDA), Hex(0x3E4656));
+    cairo_set_source(cr, plate);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(plate);
+    Stroke(cr, kLine, 1.2);
     // The cup hugs the sphere's lower part.
     cairo_new_path(cr);
     cairo_arc(cr, cx, 23, 25, M_PI * 0.18, M_PI * 0.82);
@@ -413,17 +433,22 @@ void GlobeStand(cairo_t* cr, int w, int h) {
     Stroke(cr, kLine, 1.3);
 }
 
+// The dead zone's bricks recede: dark, dull reds with soft joints, so the
+// pieces and the cannon stay the brightest things at the board's foot.
 void HazardBricks(cairo_t* cr, int w, int h) {
     cairo_rectangle(cr, 0, 0, w, h);
-    SetColor(cr, Hex(0x3A0C0A));
+    SetColor(cr, Hex(0x1E0B0C));
     cairo_fill(cr);
     const double bw = 32, bh = 16;
     for (int row = 0; row < 4; ++row) {
         double off = row % 2 ? bw / 2 : 0;
         for (int col = -1; col < 3; ++col) {
             double x = col * bw + off + 1.5, y = row * bh + 1.5;
-            Rgb base = (row + col) % 3 == 0 ? Hex(0xC23A30) : Hex(0xB8322A);
-            BevelPanel(cr, x, y, bw - 3, bh - 3, 2, Lighter(base, 0.12), Darker(base, 0.15), 1.5, false);
+            Rgb base = (row + col) % 3 == 0 ? Hex(0x5E2422) : Hex(0x54201F);
+            BevelPanel(cr, x, y, bw - 3, bh - 3, 2, Lighter(base, 0.06), Darker(base, 0.12), 0, false);
+            cairo_move_to(cr, x + 2, y + 1);
+            cairo_line_to(cr, x + bw - 5, y + 1);
+            Stroke(cr, Lighter(base, 0.3), 1, 0.35);
         }
     }
 }
@@ -618,11 +643,15 @@ void RockChips(cairo_t* cr, int w, int h) {
         double s = 1.0 - f * 0.3, alpha = f == 2 ? 0.6 : 1.0;
         double cx = f * fw + fw / 2, cy = h / 2.0;
         Random rnd(272 + f);
+        // Each frame turns the chips a little further, so they tumble.
+        const double turn = f * 0.9;
         for (int k = 0; k < 3; ++k) {
-            double ox = cx + (k - 1) * 7 * s, oy = cy + (k == 1 ? -5 : 4) * s, r = (k == 1 ? 8 : 5.5) * s;
+            double dx = (k - 1) * 7 * s, dy = (k == 1 ? -5 : 4) * s;
+            double ox = cx + dx * std::cos(turn) - dy * std::sin(turn), oy = cy + dx * std::sin(turn) + dy * std::cos(turn);
+            double r = (k == 1 ? 8 : 5.5) * s;
             double pts[10];
             for (int i = 0; i < 5; ++i) {
-                double a = i * 2 * M_PI / 5 + rnd.Range(-0.3, 0.3);
+                double a = turn + i * 2 * M_PI / 5 + rnd.Range(-0.3, 0.3);
                 double rr = r * rnd.Range(0.7, 1.1);
                 pts[2 * i] = ox + rr * std::cos(a);
                 pts[2 * i + 1] = oy + rr * std::sin(a);
@@ -639,18 +668,24 @@ void RockChips(cairo_t* cr, int w, int h) {
     }
 }
 
+// Two frames of a billow: a lit top and a shaded base on a cluster of blobs;
+// the second frame has spread wider and thinned out.
 void SmokePuffs(cairo_t* cr, int w, int h) {
     const int frames = 2;
     double fw = double(w) / frames;
     for (int f = 0; f < frames; ++f) {
-        double cx = f * fw + fw / 2, cy = h / 2.0, s = f == 0 ? 0.7 : 1.0, alpha = f == 0 ? 0.85 : 0.5;
-        const double blobs[][3] = {{0, 2, 13}, {-10, 5, 10}, {10, 6, 10}, {-5, -7, 10}, {7, -6, 9}};
-        for (const auto& b : blobs) {
-            double x = cx + b[0] * s, y = cy + b[1] * s, r = b[2] * s * 1.15;
-            cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.3, y - r * 0.3, 0, x, y, r);
-            AddStop(p, 0, Hex(0xE4E6EA), alpha);
-            AddStop(p, 0.7, Hex(0xA4A8B0), alpha * 0.85);
-            AddStop(p, 1, Hex(0x8C9098), 0);
+        double cx = f * fw + fw / 2, cy = h / 2.0, s = f == 0 ? 0.72 : 1.0, alpha = f == 0 ? 0.85 : 0.5;
+        Random rnd(273 + f);
+        for (int k = 0; k < 11; ++k) {
+            double a = k * 2 * M_PI / 11 + rnd.Range(-0.25, 0.25);
+            double d = k == 0 ? 0 : rnd.Range(6, 15);
+            double x = cx + d * std::cos(a) * s, y = cy + d * std::sin(a) * s * 0.8;
+            double r = (k == 0 ? 13 : rnd.Range(7, 11)) * s * 1.1;
+            cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.35, y - r * 0.4, 0, x, y, r);
+            AddStop(p, 0, Hex(0xEEF0F3), alpha);
+            AddStop(p, 0.55, Hex(0xB4B8C0), alpha * 0.9);
+            AddStop(p, 0.85, Hex(0x80848E), alpha * 0.55);
+            AddStop(p, 1, Hex(0x80848E), 0);
             cairo_set_source(cr, p);
             cairo_arc(cr, x, y, r, 0, 2 * M_PI);
             cairo_fill(cr);
@@ -659,24 +694,41 @@ void SmokePuffs(cairo_t* cr, int w, int h) {
     }
 }
 
+// A firework spark: a hot core with a four-point glint, white for tinting.
 void GradCircle(cairo_t* cr, int w, int h) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2.0, h / 2.0, 0, w / 2.0, h / 2.0, w / 2.0);
+    const double cx = w / 2.0, cy = h / 2.0, r = w / 2.0;
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
     AddStop(p, 0, {1, 1, 1}, 1);
-    AddStop(p, 0.35, {1, 1, 1}, 0.7);
+    AddStop(p, 0.25, {1, 1, 1}, 0.85);
+    AddStop(p, 0.6, {1, 1, 1}, 0.25);
     AddStop(p, 1, {1, 1, 1}, 0);
     cairo_set_source(cr, p);
     cairo_paint(cr);
     cairo_pattern_destroy(p);
+    PolarShape(cr, cx, cy, [r](double a) { return r * (0.18 + 0.72 * std::pow(std::fabs(std::cos(2 * a)), 24)); });
+    SetColor(cr, {1, 1, 1}, 0.8);
+    cairo_fill(cr);
 }
 
+// A clear puff: a soft glowing disc with eight short rays, so a ring of them
+// flying out reads as a burst rather than as bubbles.
 void PlainCircle(cairo_t* cr, int w, int h) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2.0, h / 2.0, 0, w / 2.0, h / 2.0, w / 2.0 - 0.5);
-    AddStop(p, 0, {1, 1, 1}, 1);
-    AddStop(p, 0.75, {1, 1, 1}, 0.95);
-    AddStop(p, 1, {1, 1, 1}, 0);
-    cairo_set_source(cr, p);
+    const double cx = w / 2.0, cy = h / 2.0, r = w / 2.0 - 0.5;
+    cairo_pattern_t* rays = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    AddStop(rays, 0, {1, 1, 1}, 0.9);
+    AddStop(rays, 0.6, {1, 1, 1}, 0.45);
+    AddStop(rays, 1, {1, 1, 1}, 0);
+    PolarShape(cr, cx, cy, [r](double a) { return r * (0.55 + 0.45 * std::pow(std::fabs(std::cos(4 * a)), 6)); });
+    cairo_set_source(cr, rays);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rays);
+    cairo_pattern_t* core = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r * 0.6);
+    AddStop(core, 0, {1, 1, 1}, 1);
+    AddStop(core, 0.7, {1, 1, 1}, 0.95);
+    AddStop(core, 1, {1, 1, 1}, 0);
+    cairo_set_source(cr, core);
     cairo_paint(cr);
-    cairo_pattern_destroy(p);
+    cairo_pattern_destroy(core);
 }
 
 void PausedPanel(cairo_t* cr, int w, int h) {
