@@ -23,6 +23,7 @@
 #include "gw/ImageMeasure.h"
 #include "prefs/GeneralPref.h"
 #include "prefs/GlorpBuilderListBoxItem.h"
+#include "prefs/OversizedImport.h"
 #include "prefs/PreferenceWindow.h"
 #include "records/PrefGlorpItem.h"
 #include "records/Preference.h"
@@ -294,7 +295,7 @@ void LoadCustomGlorpFileHandler::OnFileSelected(SString path)
 {
     Preference* store = m_application->GetPreference();
     // A set already listed keeps its one row.
-    if (store->FindGlorpSet(path) == nullptr) {
+    if (store->FindGlorpSet(path) == nullptr && !RefuseOversizedImport(m_application, path)) {
         store->AddToListAppearPref(store->AddGlorpSet(path, false));
     }
     m_application->Repaint();

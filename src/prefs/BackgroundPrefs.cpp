@@ -20,6 +20,7 @@
 #include "gw/GWTab.h"
 #include "gw/ImageFrame.h"
 #include "prefs/BackgroundListBoxItem.h"
+#include "prefs/OversizedImport.h"
 #include "prefs/PreferenceWindow.h"
 #include "records/ImageInfoPref.h"
 #include "records/Preference.h"
@@ -268,6 +269,9 @@ LoadedBGImportFileHandler::~LoadedBGImportFileHandler() = default;
 
 void LoadedBGImportFileHandler::OnFileSelected(SString path)
 {
+    if (RefuseOversizedImport(m_application, path)) {
+        return;
+    }
     AssetLoader* loader = m_application->GetAssetLoader();
     AssetGroup* group = loader->CreateGroup();
     group->Add(path, AssetGroup::DISK_FILE);

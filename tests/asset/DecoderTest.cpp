@@ -321,3 +321,20 @@ TEST_F(DecoderTest, PackageMembersLoadOnTheThreadThroughTheRealDecoders)
 }
 
 }  // namespace
+
+TEST_F(DecoderTest, PicturesBeyondTheSizeLimitAreRefusedBeforeDecoding)
+{
+    const struct {
+        int width;
+        bool decodes;
+    } cases[] = {{8192, true}, {8193, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        std::string path = Path("wide" + std::to_string(c.width) + ".png");
+        ASSERT_TRUE(WritePng(path, c.width, 1, Rgba(static_cast<size_t>(c.width) * 4, 255)));
+        int error = -1;
+        RefPtr<Asset> asset = Decode(m_images.Get(), path, &error);
+        EXPECT_EQ(static_cast<bool>(asset), c.decodes);
+        EXPECT_EQ(error, c.decodes ? -1 : LOAD_ERROR_CANNOT_DECODE);
+    }
+}

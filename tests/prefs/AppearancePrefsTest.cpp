@@ -15,6 +15,7 @@
 #include "gw/TabGroup.h"
 #include "prefs/AppearancePrefs.h"
 #include "prefs/GlorpBuilderListBoxItem.h"
+#include "prefs/OversizedPicture.h"
 #include "prefs/PrefsFixture.h"
 #include "records/PrefGlorpItem.h"
 
@@ -238,6 +239,15 @@ TEST_F(AppearancePrefsTest, ATextFileImportedIsReportedShowsNothingAndCanNeverBe
     ASSERT_EQ(graphics.draws.size(), 1u);
     EXPECT_EQ(graphics.draws[0].color, Color::Red);
     EXPECT_EQ(store.GetPrefGlorpItemList().size(), 2u);
+}
+
+TEST_F(AppearancePrefsTest, APictureTooLargeToDecodeIsRefusedWithItsSize)
+{
+    store.Show(PREFERENCE_TAB_APPEARANCE);
+    Import(MakeFile("huge.png", OversizedPngHeader()));
+    ExpectMessage("Image too large", OVERSIZED_MESSAGE);
+    EXPECT_EQ(RowCount(), 1u);
+    EXPECT_EQ(store.GetPrefGlorpItemList().size(), 1u);
 }
 
 TEST_F(AppearancePrefsTest, ASetChosenBeforeItsSheetFailsFallsBackToTheDefault)

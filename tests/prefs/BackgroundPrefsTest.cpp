@@ -15,6 +15,7 @@
 #include "gw/TabGroup.h"
 #include "prefs/BackgroundListBoxItem.h"
 #include "prefs/BackgroundPrefs.h"
+#include "prefs/OversizedPicture.h"
 #include "prefs/PrefsFixture.h"
 #include "records/ImageInfoPref.h"
 
@@ -222,7 +223,7 @@ TEST_F(BackgroundPrefsTest, ALeftPressSwitchesABackgroundInTheStoreAndTheSwitchS
     EXPECT_TRUE(crossed(0));
 }
 
-TEST_F(BackgroundPrefsTest, AnImportedPictureIsAppendedSwitchedOnAndATextFileIsRefused)
+TEST_F(BackgroundPrefsTest, AnImportedPictureIsAppendedSwitchedOnAndAHugePictureOrATextFileIsRefused)
 {
     UseBackgrounds({SHIPPED[0]});
     store.Show(PREFERENCE_TAB_BACKGROUND);
@@ -239,6 +240,11 @@ TEST_F(BackgroundPrefsTest, AnImportedPictureIsAppendedSwitchedOnAndATextFileIsR
     ASSERT_EQ(store.GetImageInfoPrefs().size(), 2u);
     EXPECT_TRUE(store.GetImageInfoPrefs()[1]->IsImported());
     EXPECT_TRUE(store.GetImageInfoPrefs()[1]->IsEnabled());
+
+    Import(MakeFile("huge.png", OversizedPngHeader()));
+    EXPECT_TRUE(Shows("Image too large"));
+    EXPECT_TRUE(Shows(OVERSIZED_MESSAGE));
+    app.GetStacks().DispatchKeyReleased(&app, KEY_RETURN, 0, KEYMOD_NONE);
 
     Import(MakeFile("notes.txt", "just words"));
     FinalizeUntil([this] { return Shows("Failed loading background image.  "); });

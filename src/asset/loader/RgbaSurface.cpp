@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "asset/AssetIO.h"
 #include "asset/FileLoaderError.h"
+#include "asset/loader/ImageSize.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
 
@@ -75,6 +76,11 @@ Surface DecodeRgbaSurface(AssetIO* stream)
     int read = stream->Read(bytes.data(), length, 1);
     stream->Close();
     if (read != 1) {
+        throw LOAD_ERROR_CANNOT_DECODE;
+    }
+    // A picture too large to hold decoded is refused before it is decoded.
+    int width = 0, height = 0;
+    if (ReadImageSize(bytes.data(), bytes.size(), &width, &height) && !IsImageSizeAllowed(width, height)) {
         throw LOAD_ERROR_CANNOT_DECODE;
     }
     Surface decoded(IMG_Load_RW(SDL_RWFromMem(bytes.data(), length), 1));

@@ -22,7 +22,8 @@ Surface CreateRgbaSurface(int width, int height);
 
 // Reads the whole stream, closes it and decodes it with SDL_image (any
 // format it knows). Pictures of 24 bits use black as their transparent
-// colour. Throws LOAD_ERROR_CANNOT_DECODE for what is no picture.
+// colour. Throws LOAD_ERROR_CANNOT_DECODE for what is no picture, and for
+// a picture whose header gives a size IsImageSizeAllowed refuses.
 Surface DecodeRgbaSurface(AssetIO* stream);
 
 // A new image of the application's renderer with the surface's pixels;
