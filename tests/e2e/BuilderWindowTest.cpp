@@ -1,17 +1,22 @@
 // The piece builder in a real window: a part changed and tinted with the
-// mouse, the set saved through the save panel, and the file it wrote.
+// mouse, the set saved through the save panel, and the file it wrote; and
+// the whole road in the game, from the main menu's preferences into the
+// builder and back, to a game played with the new set.
 
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "E2eSupport.h"
+#include "GameWindowFixture.h"
 
 namespace {
 
@@ -73,14 +78,76 @@ protected:
     WindowGeometry m_geometry;
 };
 
+// Game-area points inside the builder's controls.
+const std::pair<int, int> HAIR_TAB(168 + 95 * 1 + 10, 105 + 10);
+const std::pair<int, int> SECOND_CHOICE(405 + 10, 285 + 10);
+const std::pair<int, int> BLUE(398 + 50 * 3 + 10, 182 + 10);
+const std::pair<int, int> SAVE(654 + 10, 440 + 10);
+const std::pair<int, int> PREFERENCES(400, 577);
+
+// The hair of piece 0 in the file: choice 1 of the hair, tinted (2, 92, 227)
+// as 24.8 fixed point, stored red, blue, green; piece 1 kept the basic hair.
+void ExpectTheTintedSecondHair(const std::string& bytes)
+{
+    ASSERT_EQ(bytes.size(), size_t(SET_FILE_SIZE));
+    EXPECT_EQ(bytes.substr(0, FIRST_RECORD), std::string("\3\0\0\0BD0", FIRST_RECORD));
+    const int hair = 5;                    // the sixth record of a piece
+    EXPECT_EQ(Word(bytes, hair, 0), 1);    // feature
+    EXPECT_EQ(Word(bytes, hair, 1), 79);   // large name
+    EXPECT_EQ(Word(bytes, hair, 2), 29);   // small name
+    EXPECT_EQ(Word(bytes, hair, 3), 1);    // variant
+    EXPECT_EQ(Word(bytes, hair, 7), 2);
+    EXPECT_EQ(Word(bytes, hair, 8), 227);
+    EXPECT_EQ(Word(bytes, hair, 9), 92);
+    EXPECT_EQ(Word(bytes, 6 + hair, 2), 28);
+}
+
+// The game from its main menu: Preferences, the Game page, "New Set"
+// into the builder.
+class BuilderRoadWindowTest : public GameWindowFixture {
+protected:
+    void ClickOn(const std::pair<int, int>& at) { Click(at.first, at.second); }
+    // A click, then the pixels of `area` once they show its effect.
+    Pixels ClickThenChange(const std::pair<int, int>& at, const Points& area)
+    {
+        const Pixels before = Now(area);
+        ClickOn(at);
+        return WaitForPixelsChange(window, area, before);
+    }
+};
+
+// The first and third rows of a Single Game's board, 17 cells of 64 units
+// drawn 34.97 pixels apart from x 20, centred at y 20 and 90: a point on the
+// left cheek of every piece, where the head is flat and no expression reaches.
+Points Cheeks()
+{
+    Points points;
+    for (int row : {0, 2}) {
+        for (int col = 0; col < 17; ++col) {
+            points.emplace_back(static_cast<int>(37.5 + 34.97 * col) - 9, 20 + 35 * row + 4 + STRIP);
+        }
+    }
+    return points;
+}
+
+// How many of the points show the colour most of them show.
+size_t MostAlike(const Pixels& pixels)
+{
+    std::map<std::string, size_t> counts;
+    size_t most = 0;
+    for (const std::string& p : pixels) {
+        most = std::max(most, ++counts[p]);
+    }
+    return most;
+}
+
 }  // namespace
 
 TEST_F(BuilderWindowTest, AChangedAndTintedPartIsSavedThroughTheSavePanel)
 {
-    Click(168 + 95 * 1 + 10, 105 + 10);  // the hair tab
-    Click(405 + 10, 285 + 10);           // its second choice
-    Click(398 + 50 * 3 + 10, 182 + 10);  // the blue colour
-    Click(654 + 10, 440 + 10);           // "Save"
+    for (const auto& at : {HAIR_TAB, SECOND_CHOICE, BLUE, SAVE}) {
+        Click(at.first, at.second);
+    }
     unsigned long panel = WaitForWindow(PANEL);
     ASSERT_NE(panel, 0u);
     ASSERT_TRUE(WaitForPainted(panel));
@@ -91,19 +158,65 @@ TEST_F(BuilderWindowTest, AChangedAndTintedPartIsSavedThroughTheSavePanel)
 
     const std::string path = m_folder + "/faces.gbd";
     ASSERT_TRUE(m_harness->WaitForOutputLine("entry " + path)) << m_harness->GetOutput();
-    const std::string bytes = ReadFile(path);
-    ASSERT_EQ(bytes.size(), size_t(SET_FILE_SIZE));
-    EXPECT_EQ(bytes.substr(0, FIRST_RECORD), std::string("\3\0\0\0BD0", FIRST_RECORD));
-    // Piece 0's hair (its sixth record): choice 1 of the hair, tinted
-    // (2, 92, 227) as 24.8 fixed point, stored red, blue, green.
-    const int hair = 5;
-    EXPECT_EQ(Word(bytes, hair, 0), 1);    // feature
-    EXPECT_EQ(Word(bytes, hair, 1), 79);   // large name
-    EXPECT_EQ(Word(bytes, hair, 2), 29);   // small name
-    EXPECT_EQ(Word(bytes, hair, 3), 1);    // variant
-    EXPECT_EQ(Word(bytes, hair, 7), 2);
-    EXPECT_EQ(Word(bytes, hair, 8), 227);
-    EXPECT_EQ(Word(bytes, hair, 9), 92);
-    // Piece 1 kept the basic hair.
-    EXPECT_EQ(Word(bytes, 6 + hair, 2), 28);
+    ExpectTheTintedSecondHair(ReadFile(path));
 }
+
+TEST_F(BuilderRoadWindowTest, ASetBuiltFromThePreferencesIsListedChosenAndPlayed)
+{
+    const Points prefsWindow = Grid(100, 150, 700, 560, 25);
+    const Points builderHeader = Grid(300, 20, 500, 60, 5);
+    const Points preview = Grid(160, 270, 290, 400, 8);
+    const Points tabs = Grid(60, 36, 420, 60, 6);
+    const Points secondRow = Grid(170, 262, 560, 300, 6);  // of the list of piece sets
+    Launch();
+
+    // The menu's Preferences, its Game page, where the list holds only the
+    // default set; "New Set" opens the builder.
+    ClickThenChange({400, 330}, prefsWindow);
+    ClickThenChange({200, 52}, prefsWindow);
+    const Pixels gameTabs = WaitForSteady(tabs);
+    const Pixels noSecondSet = Now(secondRow);
+    const Pixels menuTop = Now(builderHeader);
+    ClickOn({650, 210});
+    ASSERT_NE(WaitForPixelsChange(window, builderHeader, menuTop), menuTop) << "no builder";
+
+    // The second hair, in blue, on piece 0; saved through the save panel.
+    const Pixels basic = WaitForSteady(preview);
+    ClickOn(HAIR_TAB);
+    ClickOn(SECOND_CHOICE);
+    ClickOn(BLUE);
+    EXPECT_NE(WaitForPixelsChange(window, preview, basic), basic) << "the preview kept the basic hair";
+    ClickOn(SAVE);
+    const std::string chosen = Scratch() + "/faces";
+    AnswerFilePanel("^Glorp Builder Files", chosen);
+
+    // "Preferences" leaves at once, the work being saved, for the Game page
+    // again, which lists the new set second; choosing it and OK.
+    ClickOn(PREFERENCES);
+    EXPECT_EQ(WaitForPixels(window, tabs, gameTabs, START_DEADLINE), gameTabs) << "not back on the Game page";
+    const Pixels listed = WaitForPixelsChange(window, secondRow, noSecondSet);
+    ASSERT_NE(listed, noSecondSet) << "the new set is not listed";
+    ExpectTheTintedSecondHair(ReadFile(chosen + ".gbd"));
+    const Pixels listedSteady = WaitForSteady(secondRow);
+    ClickOn({300, 280});
+    EXPECT_NE(WaitForPixelsChange(window, secondRow, listedSteady), listedSteady) << "the new set is not chosen";
+    const Pixels prefsOpen = Now(prefsWindow);
+    ClickOn({640, 453});  // OK
+    ASSERT_NE(WaitForPixelsChange(window, prefsWindow, prefsOpen), prefsOpen) << "the window stayed";
+
+    // A Single Game plays with the new set: its seven pieces share one head,
+    // so nearly every piece of the board's rows shows one colour on its
+    // cheek (the default set's kinds each have their own; a skull may
+    // differ).
+    const Points cheeks = Cheeks();
+    const Pixels menu = Now(cheeks);
+    ClickOn({400, 270});
+    WaitForPixelsChange(window, cheeks, menu);
+    Pixels board = WaitForSteady(cheeks);
+    for (int probe = 0; probe < 50 && MostAlike(board) + 2 < cheeks.size(); ++probe) {
+        board = WaitForSteady(cheeks);
+    }
+    EXPECT_GE(MostAlike(board) + 2, cheeks.size()) << "the board does not show the new set's pieces";
+    Quit();
+}
+
