@@ -25,6 +25,10 @@ constexpr double kLightnessRange = 40.0, kLightnessStep = 4.0;
 // Under simulated deuteranopia and protanopia no two kinds closer than this
 // (CIE76 colour difference); shape is the second cue on top.
 constexpr double kColourBlindDeltaE = 12.0;
+// Backgrounds sit behind the pieces at half their value: not so light that
+// the lemon and aqua kinds fade into them, not so busy that shapes drown.
+constexpr double kBackdropLightnessLow = 8.0, kBackdropLightnessHigh = 60.0;
+constexpr double kBackdropSpreadHigh = 16.0;
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Format(const char* format, ...) {
@@ -173,6 +177,36 @@ void CheckSeam(const TileRule& rule, const Seam& seam, std::vector<std::string>&
         check("across", seam.across, seam.acrossInside);
     if (rule.down)
         check("down", seam.down, seam.downInside);
+}
+
+Backdrop MeasureBackdrop(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    double sum = 0, squares = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const Pixel p = At(data, stride, x, y);
+            const double l = p[0] == 0 ? 0
+                                       : Lab({ToLinear(p[1] / double(p[0])), ToLinear(p[2] / double(p[0])),
+                                              ToLinear(p[3] / double(p[0]))})[0];
+            sum += l;
+            squares += l * l;
+        }
+    }
+    const double n = double(w) * h, mean = sum / n;
+    return {mean, std::sqrt(std::max(0.0, squares / n - mean * mean))};
+}
+
+void CheckBackdrop(const std::string& member, const Backdrop& backdrop, std::vector<std::string>& report,
+                   std::vector<std::string>& failures) {
+    report.push_back(Format("backdrop %-52s L* %4.1f, spread %4.1f", member.c_str(), backdrop.lightness, backdrop.spread));
+    if (backdrop.lightness < kBackdropLightnessLow || backdrop.lightness > kBackdropLightnessHigh ||
+        backdrop.spread > kBackdropSpreadHigh)
+        failures.push_back(Format("%s: L* %.1f (%.0f-%.0f) with a spread of %.1f (at most %.0f)", member.c_str(),
+                                  backdrop.lightness, kBackdropLightnessLow, kBackdropLightnessHigh, backdrop.spread,
+                                  kBackdropSpreadHigh));
 }
 
 void CheckPieces(std::vector<std::string>& report, std::vector<std::string>& failures) {

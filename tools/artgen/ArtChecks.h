@@ -30,6 +30,16 @@ Seam MeasureSeam(cairo_surface_t* surface);
 void CheckSeam(const TileRule& rule, const Seam& seam, std::vector<std::string>& report,
                std::vector<std::string>& failures);
 
+// A play-field background: its mean lightness and how far it strays from it
+// (CIE L*, the standard deviation over the pixels), before the game dims it.
+struct Backdrop {
+    double lightness = 0, spread = 0;
+};
+Backdrop MeasureBackdrop(cairo_surface_t* surface);
+// Pieces must stand out against it: medium value, low contrast.
+void CheckBackdrop(const std::string& member, const Backdrop& backdrop, std::vector<std::string>& report,
+                   std::vector<std::string>& failures);
+
 // The seven normal kinds: how much of the cell each covers, how far apart
 // their lightness lies, and how far apart their colours stay for a viewer
 // without green or red cones (a simulation matrix in linear light).

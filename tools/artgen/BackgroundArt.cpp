@@ -98,11 +98,68 @@ void RadialWedges(cairo_t* cr, int w, int h, Rgb a, Rgb b, int wedges, bool mirr
 // ---- Classic ----------------------------------------------------------------
 
 void BlackGrid(cairo_t* cr, int w, int h) { GridPattern(cr, w, h, Hex(0x24262C), Hex(0x4A4E58), 64); }
-void GreenGrid(cairo_t* cr, int w, int h) { GridPattern(cr, w, h, Hex(0x1E4A2A), Hex(0x4E9A5A), 64); }
-void PurpleGrid(cairo_t* cr, int w, int h) { GridPattern(cr, w, h, Hex(0x362456), Hex(0x7A5AB0), 64); }
+// Hexagonal cells, each with a soft glow, under a lattice of lit lines.
+void GreenGrid(cairo_t* cr, int w, int h) {
+    const double size = 36;  // centre to corner
+    PixelFill(cr, [=](double x, double y) {
+        // Nearest centre on the hexagonal lattice (pointy top), by cube rounding.
+        double q = (std::sqrt(3.0) / 3 * x - y / 3) / size, r = (2.0 / 3 * y) / size;
+        double cx = q, cz = r, cy = -q - r;
+        double rx = std::round(cx), ry = std::round(cy), rz = std::round(cz);
+        double ex = std::fabs(rx - cx), ey = std::fabs(ry - cy), ez = std::fabs(rz - cz);
+        if (ex > ey && ex > ez)
+            rx = -ry - rz;
+        else if (ey > ez)
+            ry = -rx - rz;
+        else
+            rz = -rx - ry;
+        double px = size * std::sqrt(3.0) * (rx + rz / 2), py = size * 1.5 * rz;
+        double d = std::hypot(x - px, y - py) / size;
+        double edge = std::max({ex, ey, ez});  // 0 at the centre, 0.5 at an edge
+        Rgb c = Mix(Hex(0x1C4628), Hex(0x2E6A3A), Clamp01(1 - d));
+        if (edge > 0.44)
+            c = Mix(c, Hex(0x6AAA5A), Clamp01((edge - 0.44) * 16) * 0.7);
+        return Vignette(c, x, y, w, h, 0.25);
+    });
+}
 
+// A quilt: diamond cushions shaded as if stuffed, held by buttons.
+void PurpleGrid(cairo_t* cr, int w, int h) {
+    const double step = 64;
+    PixelFill(cr, [=](double x, double y) {
+        double u = (x + y) / step, v = (x - y) / step;
+        double fu = Fract(u) - 0.5, fv = Fract(v) - 0.5;
+        double puff = (1 - 4 * fu * fu) * (1 - 4 * fv * fv);
+        double lit = 0.5 - 0.5 * (fu + fv);  // light from the upper left
+        Rgb c = Mix(Hex(0x2A1C48), Hex(0x5A4090), Clamp01(puff * 0.7 + lit * 0.3));
+        double seam = std::min(0.5 - std::fabs(fu), 0.5 - std::fabs(fv));
+        if (seam < 0.02)
+            c = Darker(c, 0.35);
+        double bx = std::fabs(fu) - 0.5, by = std::fabs(fv) - 0.5;
+        if (bx * bx + by * by < 0.004)
+            c = Hex(0xB8A0E0);
+        return Vignette(c, x, y, w, h, 0.25);
+    });
+}
+
+// A kaleidoscope: a field of coloured shards folded into twelve mirrored
+// sectors round the centre.
 void BlueKaleidoscope(cairo_t* cr, int w, int h) {
-    RadialWedges(cr, w, h, Hex(0x1A2E6A), Hex(0x4A78C8), 12, true);
+    PixelFill(cr, [=](double x, double y) {
+        double dx = x - w / 2.0, dy = y - h / 2.0;
+        double r = std::hypot(dx, dy), a = std::atan2(dy, dx);
+        const double sector = M_PI / 6;
+        double f = std::fmod(a + 2 * M_PI, 2 * sector);
+        if (f > sector)
+            f = 2 * sector - f;
+        double fx = r * std::cos(f), fy = r * std::sin(f);
+        double shard = Noise(fx / 34, fy / 34, 64, 77);
+        double facet = std::fabs(Fract(fx / 46 + fy / 80) - 0.5) * 2;
+        Rgb c = Mix(Hex(0x182A64), Hex(0x3A64B8), shard);
+        c = Mix(c, Hex(0x6A3A9A), Clamp01((shard - 0.6) * 3) * 0.6);
+        c = Mix(c, Hex(0x8AB0E8), facet > 0.94 ? 0.35 : 0.0);
+        return Vignette(c, x, y, w, h, 0.3);
+    });
 }
 
 void BlueRug(cairo_t* cr, int w, int h) {
@@ -113,12 +170,14 @@ void BlueRug(cairo_t* cr, int w, int h) {
         Rgb c = Hex(0x22356E);
         c = Mix(c, Hex(0x34508E), lattice > 0.6 ? 0.8 : 0.0);
         c = Mix(c, Hex(0xB89A50), std::fabs(lattice - 0.5) < 0.03 ? 0.5 : 0.0);
-        // Central medallion and a border.
+        // An all-over design (a medallion in the middle and one in every
+        // lozenge) instead of a border, which the crop to the board would cut.
         if (diamond < 120)
             c = Mix(c, Hex(0x4A3A7A), 0.5 + 0.3 * std::sin(diamond / 8));
-        double edge = std::min(std::min(x, w - x), std::min(y, h - y));
-        if (edge < 28)
-            c = Mix(Hex(0x6A2A3A), Hex(0xB89A50), std::fabs(std::sin(edge / 4)) * 0.4);
+        double lu = Fract((u + v) / 128 + 0.5) - 0.5, lv = Fract((u - v) / 128 + 0.5) - 0.5;
+        double small = std::fabs(lu) + std::fabs(lv);
+        if (diamond >= 120 && small < 0.14)
+            c = Mix(c, Hex(0x7A2E40), 0.55 + 0.25 * std::cos(small * 60));
         double weave = 0.5 + 0.5 * std::sin(x * 2.2) * std::sin(y * 2.2);
         return Darker(c, weave * 0.08);
     });
@@ -210,8 +269,16 @@ void PurplePlaid(cairo_t* cr, int w, int h) {
     PlaidPattern(cr, w, h, Hex(0x2E2050), Hex(0x5A3E92), Hex(0x1A1030), Hex(0xC0A0E0));
 }
 
+// A buffalo check: big red and black blocks in a twill weave.
 void RedPlaid(cairo_t* cr, int w, int h) {
-    PlaidPattern(cr, w, h, Hex(0x6A1C1C), Hex(0x9A3030), Hex(0x2A0C10), Hex(0xE0C070));
+    PixelFill(cr, [=](double x, double y) {
+        bool across = Fract(x / 96) < 0.5, down = Fract(y / 96) < 0.5;
+        double ink = (across ? 0.5 : 0) + (down ? 0.5 : 0);
+        Rgb c = Mix(Hex(0x8A2424), Hex(0x200A0C), ink);
+        double twill = Fract((x + y) / 5);
+        c = Darker(c, twill < 0.5 ? 0.1 : 0.0);
+        return Vignette(c, x, y, w, h, 0.25);
+    });
 }
 
 void Turquoise(cairo_t* cr, int w, int h) {
@@ -238,7 +305,23 @@ void AquaZoom(cairo_t* cr, int w, int h) {
 }
 
 void BlueFoil(cairo_t* cr, int w, int h) { FoilPattern(cr, w, h, Hex(0x14286A), Hex(0x6A9AE8), 101); }
-void ChromeFoil(cairo_t* cr, int w, int h) { FoilPattern(cr, w, h, Hex(0x3C4250), Hex(0xB8C0D0), 202); }
+// Tread plate: brushed steel with raised diagonal bars in alternating pairs.
+void ChromeFoil(cairo_t* cr, int w, int h) {
+    PixelFill(cr, [=](double x, double y) {
+        double brush = Noise(x / 60, y / 1.5, 64, 202);
+        Rgb c = Mix(Hex(0x4A505C), Hex(0x6E7684), brush);
+        double cellX = Fract(x / 40), cellY = Fract(y / 40);
+        bool odd = (int(std::floor(x / 40)) + int(std::floor(y / 40))) % 2 != 0;
+        // A bar along one diagonal of the cell, the other diagonal next door.
+        double along = odd ? cellX - cellY : cellX + cellY - 1;
+        double across = odd ? cellX + cellY - 1 : cellX - cellY;
+        if (std::fabs(along) < 0.09 && std::fabs(across) < 0.36) {
+            double lit = odd ? -along : along;
+            c = Mix(Hex(0x8A929E), Hex(0x2E323A), Clamp01(0.5 + lit * 5));
+        }
+        return Vignette(c, x, y, w, h, 0.25);
+    });
+}
 
 void CircuitBoard(cairo_t* cr, int w, int h) {
     PixelFill(cr, [=](double x, double y) {
@@ -432,9 +515,9 @@ double CloudField(double x, double y, uint32_t seed) {
 
 void Sky(cairo_t* cr, int, int h) {
     PixelFill(cr, [=](double x, double y) {
-        Rgb c = Mix(Hex(0x3A6AC0), Hex(0x8AB8E8), y / h);
+        Rgb c = Mix(Hex(0x3A6AC0), Hex(0x7AA8D8), y / h);
         double cl = CloudField(x, y, 91);
-        c = Mix(c, Hex(0xE8F0FA), cl * 0.75);
+        c = Mix(c, Hex(0xD8E2F0), cl * 0.7);
         return c;
     });
 }
@@ -503,7 +586,7 @@ void Summer(cairo_t* cr, int w, int h) {
         double r = std::hypot(dx, dy);
         double a = std::atan2(dy, dx);
         double rays = 0.5 + 0.5 * std::sin(a * 16);
-        Rgb c = Mix(Hex(0xE08A2A), Hex(0x3A8AC8), Clamp01(y / h * 1.1));
+        Rgb c = Mix(Hex(0xC8761E), Hex(0x2E76B0), Clamp01(y / h * 1.1));
         c = Mix(c, Hex(0xFFD070), Clamp01(1 - r / 300) * rays * 0.35);
         if (r < 70)
             c = Mix(c, Hex(0xFFE890), Clamp01((70 - r) / 4));
@@ -709,6 +792,55 @@ void Forest(cairo_t* cr, int w, int h, int v) {
         SetColor(cr, Darker(Hex(0x2A5A3A), 0.35 - layer * 0.1));
         cairo_fill(cr);
     }
+    if (v == 1) {
+        // A grove of giant mushrooms in front of the trees.
+        const double caps[][3] = {{0.18, 0.86, 70}, {0.62, 0.9, 95}, {0.9, 0.8, 48}, {0.4, 0.78, 40}};
+        for (const auto& m : caps) {
+            double x = w * m[0], base = h * m[1], r = m[2];
+            cairo_rectangle(cr, x - r * 0.16, base - r * 0.9, r * 0.32, r * 0.9 + 30);
+            SetColor(cr, Hex(0xB8A890));
+            cairo_fill(cr);
+            cairo_new_path(cr);
+            cairo_arc(cr, x, base - r * 0.85, r, M_PI, 2 * M_PI);
+            cairo_close_path(cr);
+            cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.3, base - r * 1.4, 0, x, base - r, r * 1.2);
+            AddStop(p, 0, Hex(0xE0608A));
+            AddStop(p, 1, Hex(0x7A2A5A));
+            cairo_set_source(cr, p);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+            for (int d = 0; d < 5; ++d) {
+                double a = M_PI * (1.15 + d * 0.17);
+                cairo_arc(cr, x + r * 0.7 * std::cos(a), base - r * 0.85 + r * 0.7 * std::sin(a), r * 0.09, 0, 2 * M_PI);
+                SetColor(cr, Hex(0xF4E8F0), 0.8);
+                cairo_fill(cr);
+            }
+        }
+    } else if (v == 2) {
+        // A still pool at the trees' feet, mist drifting over it.
+        double shore = h * 0.8;
+        cairo_rectangle(cr, 0, shore, w, h - shore);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, shore, 0, h);
+        AddStop(p, 0, Hex(0x2A6A72));
+        AddStop(p, 1, Hex(0x0E343E));
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        for (int i = 0; i < 14; ++i) {
+            double y = shore + 6 + i * 7, x = rnd.Range(0, w);
+            cairo_move_to(cr, x - 40, y);
+            cairo_line_to(cr, x + 40, y);
+            Stroke(cr, Hex(0x8AD0D0), 1.5, 0.35);
+        }
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_pattern_t* mist = cairo_pattern_create_linear(0, h * 0.55, 0, h * 0.85);
+        cairo_pattern_add_color_stop_rgba(mist, 0, 0.8, 0.9, 0.9, 0);
+        cairo_pattern_add_color_stop_rgba(mist, 0.6, 0.8, 0.9, 0.9, 0.28);
+        cairo_pattern_add_color_stop_rgba(mist, 1, 0.8, 0.9, 0.9, 0);
+        cairo_set_source(cr, mist);
+        cairo_fill(cr);
+        cairo_pattern_destroy(mist);
+    }
     // Glowing spores.
     for (int i = 0; i < 30; ++i)
         Glow(cr, rnd.Range(0, w), rnd.Range(0, h), rnd.Range(3, 7), Hex(0xC8FFA0), 0.6);
@@ -734,7 +866,8 @@ void Clouds(cairo_t* cr, int w, int h, int v) {
         cairo_set_source_rgba(cr, 0.1, 0.1, 0.2, 0.6);
         cairo_stroke(cr);
     }
-    Dim(cr, w, h, t.dim * 0.6);
+    // A bright sky would swallow the lemon and aqua kinds.
+    Dim(cr, w, h, 0.22 + t.dim * 0.6);
 }
 
 void Desert(cairo_t* cr, int w, int h, int v) {
@@ -767,12 +900,12 @@ void Desert(cairo_t* cr, int w, int h, int v) {
     pyramid(w * 0.85, h * 0.68, 50);
     Hills(cr, w, h, h * 0.72, 10, 0.01, 1 + v, Hex(0xE0B878));
     Hills(cr, w, h, h * 0.86, 16, 0.014, 3 + v, Hex(0xC8985A));
-    Dim(cr, w, h, t.dim * 0.5);
+    Dim(cr, w, h, 0.2 + t.dim * 0.5);
 }
 
 void City(cairo_t* cr, int w, int h, int v) {
     PixelFill(cr, [=](double, double y) {
-        return Mix(Hex(0x0A0A26), Mix(Hex(0x3A1A5A), Hex(0x5A2A4A), v / 2.0), Clamp01(y / h));
+        return Mix(Hex(0x1E1E4C), Mix(Hex(0x4A2A6A), Hex(0x6A3A5A), v / 2.0), Clamp01(y / h));
     });
     Random rnd(390 + v);
     for (int i = 0; i < 120; ++i) {
@@ -789,40 +922,109 @@ void City(cairo_t* cr, int w, int h, int v) {
             double bw = rnd.Range(40, 80), bh = rnd.Range(120, 300) * (layer ? 0.8 : 1.0);
             double top = h * 0.8 - bh;
             cairo_rectangle(cr, x, top, bw - 4, h - top);
-            SetColor(cr, layer ? Hex(0x1A1630) : Hex(0x26224A));
+            SetColor(cr, layer ? Hex(0x2A2648) : Hex(0x363260));
             cairo_fill(cr);
             for (double wy = top + 10; wy < h * 0.78; wy += 16)
                 for (double wx = x + 6; wx < x + bw - 12; wx += 12)
                     if (rnd.Uniform() < 0.35) {
                         cairo_rectangle(cr, wx, wy, 6, 8);
-                        SetColor(cr, Hex(0xFFD870), layer ? 0.8 : 0.5);
+                        SetColor(cr, Hex(0xE8C870), layer ? 0.6 : 0.4);
                         cairo_fill(cr);
                     }
             x += bw;
         }
     }
-    // The diner with its neon sign.
-    double dx = w * 0.3, dy = h * 0.7;
-    RoundedRect(cr, dx, dy, 230, 110, 20);
-    SetColor(cr, Hex(0xB8C0D0));
-    cairo_fill(cr);
-    for (int i = 0; i < 5; ++i) {
-        RoundedRect(cr, dx + 14 + i * 42, dy + 30, 32, 30, 4);
-        SetColor(cr, Hex(0xFFE8A0));
+    if (v == 0) {
+        // The diner with its neon sign.
+        double dx = w * 0.3, dy = h * 0.7;
+        RoundedRect(cr, dx, dy, 230, 110, 20);
+        SetColor(cr, Hex(0x8890A6));
         cairo_fill(cr);
+        for (int i = 0; i < 5; ++i) {
+            RoundedRect(cr, dx + 14 + i * 42, dy + 30, 32, 30, 4);
+            SetColor(cr, Hex(0xD8C488));
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, dx, dy + 70, 230, 10);
+        SetColor(cr, Hex(0xE0302A));
+        cairo_fill(cr);
+        Glow(cr, dx + 115, dy - 20, 90, Hex(0xFF40A0), 0.45);
+        RoundedRect(cr, dx + 40, dy - 42, 150, 40, 10);
+        cairo_set_line_width(cr, 4);
+        SetColor(cr, Hex(0x40F0FF));
+        cairo_stroke(cr);
+        Text(cr, "DINER", 28, dx + 115, dy - 22, Hex(0xFFB0E0), Align::Center, 2.5, Hex(0xFF3090));
+        cairo_rectangle(cr, 0, h * 0.8 + 30, w, h);
+        SetColor(cr, Hex(0x26223E));
+        cairo_fill(cr);
+    } else if (v == 1) {
+        // The river with a suspension bridge and the lights on the water.
+        double water = h * 0.8;
+        cairo_rectangle(cr, 0, water, w, h - water);
+        SetColor(cr, Hex(0x1C1A3E));
+        cairo_fill(cr);
+        for (int i = 0; i < 60; ++i) {
+            double x = rnd.Range(0, w), y = rnd.Range(water + 4, h);
+            cairo_move_to(cr, x - 8, y);
+            cairo_line_to(cr, x + 8, y);
+            Stroke(cr, Hex(0xE8C870), 1.5, rnd.Range(0.15, 0.4));
+        }
+        double deck = water - 24;
+        for (double tx : {w * 0.22, w * 0.78}) {
+            cairo_rectangle(cr, tx - 8, deck - 150, 16, 170);
+            SetColor(cr, Hex(0x4A4670));
+            cairo_fill(cr);
+        }
+        cairo_move_to(cr, 0, deck - 40);
+        cairo_curve_to(cr, w * 0.1, deck - 60, w * 0.16, deck - 130, w * 0.22, deck - 150);
+        cairo_curve_to(cr, w * 0.4, deck - 20, w * 0.6, deck - 20, w * 0.78, deck - 150);
+        cairo_curve_to(cr, w * 0.84, deck - 130, w * 0.9, deck - 60, w, deck - 40);
+        Stroke(cr, Hex(0x8A86B8), 3);
+        for (double x = 10; x < w; x += 18) {
+            cairo_move_to(cr, x, deck);
+            cairo_line_to(cr, x, deck - 30 - 110 * std::pow(std::fabs(std::fabs(x / w - 0.5) - 0.28) / 0.28, 2));
+        }
+        Stroke(cr, Hex(0x6A6698), 1, 0.6);
+        cairo_rectangle(cr, 0, deck, w, 10);
+        SetColor(cr, Hex(0x3A365E));
+        cairo_fill(cr);
+        for (double x = 8; x < w; x += 32) {
+            cairo_arc(cr, x, deck - 2, 2.5, 0, 2 * M_PI);
+            SetColor(cr, Hex(0xFFD880), 0.8);
+            cairo_fill(cr);
+        }
+    } else {
+        // Rooftops close by: water towers and an antenna against the glow.
+        double roof = h * 0.78;
+        cairo_rectangle(cr, 0, roof, w, h - roof);
+        SetColor(cr, Hex(0x2C2848));
+        cairo_fill(cr);
+        for (double tx : {w * 0.2, w * 0.66}) {
+            for (double lx : {-22.0, 22.0}) {
+                cairo_move_to(cr, tx + lx, roof);
+                cairo_line_to(cr, tx + lx * 0.7, roof - 60);
+            }
+            Stroke(cr, Hex(0x3E3A60), 4);
+            RoundedRect(cr, tx - 30, roof - 130, 60, 74, 6);
+            SetColor(cr, Hex(0x4A3A4A));
+            cairo_fill(cr);
+            cairo_move_to(cr, tx - 36, roof - 130);
+            cairo_line_to(cr, tx, roof - 160);
+            cairo_line_to(cr, tx + 36, roof - 130);
+            cairo_close_path(cr);
+            SetColor(cr, Hex(0x3A2E3E));
+            cairo_fill(cr);
+            for (double b = roof - 118; b < roof - 60; b += 18) {
+                cairo_move_to(cr, tx - 30, b);
+                cairo_line_to(cr, tx + 30, b);
+            }
+            Stroke(cr, Hex(0x2A2030), 2);
+        }
+        cairo_move_to(cr, w * 0.88, roof);
+        cairo_line_to(cr, w * 0.88, roof - 200);
+        Stroke(cr, Hex(0x3E3A60), 3);
+        Glow(cr, w * 0.88, roof - 200, 14, Hex(0xFF3030), 0.8);
     }
-    cairo_rectangle(cr, dx, dy + 70, 230, 10);
-    SetColor(cr, Hex(0xE0302A));
-    cairo_fill(cr);
-    Glow(cr, dx + 115, dy - 20, 90, Hex(0xFF40A0), 0.45);
-    RoundedRect(cr, dx + 40, dy - 42, 150, 40, 10);
-    cairo_set_line_width(cr, 4);
-    SetColor(cr, Hex(0x40F0FF));
-    cairo_stroke(cr);
-    Text(cr, "DINER", 28, dx + 115, dy - 22, Hex(0xFFB0E0), Align::Center, 2.5, Hex(0xFF3090));
-    cairo_rectangle(cr, 0, h * 0.8 + 30, w, h);
-    SetColor(cr, Hex(0x141228));
-    cairo_fill(cr);
 }
 
 // ---- The map ----------------------------------------------------------------
@@ -1009,7 +1211,8 @@ void JourneyMap(cairo_t* cr, int w, int h) {
         SetColor(cr, i == 0 ? Hex(0x3CB44B) : i == 5 ? Hex(0xFFC83D) : Hex(0xE0302A));
         cairo_fill(cr);
     }
-    Text(cr, "Journey", 26, 110, 405, Hex(0x5A2A1A));
+    // Left of the city skyline (x 160 on), clear of it.
+    Text(cr, "Journey", 26, 84, 405, Hex(0x5A2A1A));
     // Border.
     RoundedRect(cr, 3, 3, w - 6, h - 6, 14);
     StrokeTrail(cr, 4, Hex(0x6A4A2A), 0.9, false);

@@ -15,14 +15,6 @@ const Rgb kInk = Hex(0x1E1428);
 const Rgb kWhite = Hex(0xFFFFFF);
 const Rgb kGrey = Hex(0xB8BCC6);
 
-void Stroke(cairo_t* cr, Rgb c, double width, double alpha = 1) {
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    SetColor(cr, c, alpha);
-    cairo_stroke(cr);
-}
-
 // White-to-grey fill for tinted parts, lit from the upper left.
 void TintFill(cairo_t* cr, double x, double y, double w, double h) {
     cairo_pattern_t* p = cairo_pattern_create_radial(x + w * 0.35, y + h * 0.3, 0, x + w * 0.35,

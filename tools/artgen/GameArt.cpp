@@ -14,14 +14,6 @@ namespace {
 const Rgb kLine = Hex(0x1A1F33);
 const Rgb kBrass = Hex(0xD9A441);
 
-void Stroke(cairo_t* cr, Rgb c, double width, double alpha = 1) {
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    SetColor(cr, c, alpha);
-    cairo_stroke(cr);
-}
-
 // A horizontal cylinder shade across [x, x + w].
 cairo_pattern_t* Cylinder(double x, double w, Rgb light, Rgb dark) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);

@@ -19,6 +19,14 @@ Rgb Darker(Rgb c, double t) { return Mix(c, {0, 0, 0}, t); }
 
 void SetColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
+void Stroke(cairo_t* cr, Rgb c, double width, double alpha) {
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    SetColor(cr, c, alpha);
+    cairo_stroke(cr);
+}
+
 void AddStop(cairo_pattern_t* p, double offset, Rgb c, double alpha) {
     cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, alpha);
 }

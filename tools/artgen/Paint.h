@@ -19,6 +19,8 @@ Rgb Lighter(Rgb c, double t);  // toward white by t
 Rgb Darker(Rgb c, double t);   // toward black by t
 
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0);
+// Strokes the current path with round caps and joins.
+void Stroke(cairo_t* cr, Rgb c, double width, double alpha = 1.0);
 void AddStop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1.0);
 
 // Paths (no fill or stroke).

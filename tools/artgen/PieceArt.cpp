@@ -78,14 +78,6 @@ PathFn ShapeOf(int kind) {
 
 // ---- Face parts -----------------------------------------------------------
 
-void Stroke(cairo_t* cr, Rgb c, double width, double alpha = 1) {
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    SetColor(cr, c, alpha);
-    cairo_stroke(cr);
-}
-
 void Fill(cairo_t* cr, Rgb c, double alpha = 1) {
     SetColor(cr, c, alpha);
     cairo_fill(cr);

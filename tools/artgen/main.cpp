@@ -24,6 +24,13 @@ namespace {
 
 const std::string kImages = "Themes/default/Images/";
 
+// The play-field backgrounds and the journey's scenes, drawn behind pieces.
+bool IsBackdrop(const std::string& member) {
+    const bool background = member.rfind("Images/backgrounds/", 0) == 0 && member.find("_512.png") != std::string::npos;
+    const bool scene = member.rfind("Images/journey/bg", 0) == 0;
+    return background || scene;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,8 +51,9 @@ int main(int argc, char** argv) {
     // the table's order, so the output does not depend on the scheduling.
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
-    std::mutex seamLock;
+    std::mutex seamLock;  // guards the measurements
     std::map<std::string, checks::Seam> seams;
+    std::map<std::string, checks::Backdrop> backdrops;
     auto work = [&] {
         for (size_t i = next++; i < members.size(); i = next++) {
             const ImageMember& m = members[i];
@@ -55,6 +63,11 @@ int main(int argc, char** argv) {
                 !canvas.WritePng((root / m.name).string())) {
                 std::fprintf(stderr, "artgen: cannot make %s\n", m.name.c_str());
                 failed = true;
+            }
+            if (IsBackdrop(m.name)) {
+                const checks::Backdrop backdrop = checks::MeasureBackdrop(canvas.Surface());
+                std::lock_guard<std::mutex> hold(seamLock);
+                backdrops[m.name] = backdrop;
             }
             if (tiles.count(m.name)) {
                 const checks::Seam seam = checks::MeasureSeam(canvas.Surface());
@@ -80,6 +93,8 @@ int main(int argc, char** argv) {
         else
             checks::CheckSeam(*tile.second, seam->second, report, failures);
     }
+    for (const auto& backdrop : backdrops)
+        checks::CheckBackdrop(backdrop.first, backdrop.second, report, failures);
     if (verbose) {
         for (const std::string& line : report)
             std::printf("%s\n", line.c_str());
