@@ -414,6 +414,13 @@ bool MenuStrip::HandleButton(Application* application, int x, int y, bool presse
 
 bool MenuStrip::HandleEvent(Application* application, const SDL_Event& event, bool captured)
 {
+    if (event.type == SDL_KEYUP) {
+        auto taken = std::find(m_keysTaken.begin(), m_keysTaken.end(), event.key.keysym.sym);
+        if (taken != m_keysTaken.end()) {
+            m_keysTaken.erase(taken);
+            return true;
+        }
+    }
     if (captured) {
         // During play the pointer cannot reach the bar, and neither can keys.
         Close(application);
@@ -439,21 +446,23 @@ bool MenuStrip::HandleEvent(Application* application, const SDL_Event& event, bo
         return HandleButton(application, event.button.x, event.button.y, pressed);
     }
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F10) {
-            if (m_openMenu >= 0) {
-                Close(application);
-            } else if (!m_bar->GetMenus().empty()) {
-                Open(application, 0, true);
-            }
-            return true;
-        }
-        if (m_openMenu < 0) {
+        if (event.key.keysym.sym != SDLK_F10 && m_openMenu < 0) {
             return false;
         }
-        HandleKey(application, event.key.keysym.sym);
+        // A held key repeats its press and is released once.
+        if (std::find(m_keysTaken.begin(), m_keysTaken.end(), event.key.keysym.sym) == m_keysTaken.end()) {
+            m_keysTaken.push_back(event.key.keysym.sym);
+        }
+        if (event.key.keysym.sym != SDLK_F10) {
+            HandleKey(application, event.key.keysym.sym);
+        } else if (m_openMenu >= 0) {
+            Close(application);
+        } else if (!m_bar->GetMenus().empty()) {
+            Open(application, 0, true);
+        }
         return true;
     case SDL_KEYUP:
-        return m_openMenu >= 0 || event.key.keysym.sym == SDLK_F10;
+        return m_openMenu >= 0;
     default:
         return false;
     }

@@ -81,4 +81,8 @@ private:
     std::vector<int> m_highlights;
     // A press the bar took: its release is the bar's too.
     bool m_pressTaken = false;
+    // Keys whose press the bar took: their releases are the bar's too, also
+    // after the menu closed (the Return that chose a command would otherwise
+    // reach the dialog the command opened, and answer it).
+    std::vector<int> m_keysTaken;
 };

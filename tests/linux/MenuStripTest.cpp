@@ -275,7 +275,9 @@ TEST_F(MenuStripTest, KeyboardWalksTheMenus)
         SetUp();
         for (SDLKey key : c.keys) {
             EXPECT_TRUE(Send(Key(true, key)));
-            EXPECT_TRUE(Send(Key(false, key)) || m_strip.GetOpenMenu() < 0);
+            // Also the release of the key that chose and closed: it is no
+            // answer to what the command opened.
+            EXPECT_TRUE(Send(Key(false, key)));
         }
         EXPECT_EQ(m_strip.GetOpenMenu(), c.openAfter);
         EXPECT_EQ(Selections(), c.chosen != nullptr ? 1 : 0);
@@ -291,6 +293,22 @@ TEST_F(MenuStripTest, OpenMenuTakesEveryKey)
     EXPECT_TRUE(Send(Key(true, SDLK_a)));
     EXPECT_TRUE(Send(Key(false, SDLK_a)));
     EXPECT_TRUE(Send(Motion(500, 500)));
+}
+
+// The bar takes the release of each key whose press it took, once: a held
+// key repeats its press, and the next release of that key is the game's.
+TEST_F(MenuStripTest, ReleasesOfTakenKeysAreTakenOnceEach)
+{
+    Send(Key(true, SDLK_F10));
+    Send(Key(true, SDLK_DOWN));
+    Send(Key(true, SDLK_DOWN));
+    Send(Key(true, SDLK_ESCAPE));
+    ASSERT_EQ(m_strip.GetOpenMenu(), -1);
+    for (SDLKey key : {SDLK_F10, SDLK_DOWN, SDLK_ESCAPE}) {
+        EXPECT_TRUE(Send(Key(false, key))) << key;
+        EXPECT_FALSE(Send(Key(false, key))) << key;
+    }
+    EXPECT_FALSE(Send(Key(true, SDLK_DOWN)));
 }
 
 TEST_F(MenuStripTest, CapturedMouseLeavesTheBarInert)
