@@ -10,6 +10,8 @@
 // screen joins by adding one step to a road.
 //
 //     screen_tour <output folder>
+//
+// Its exit status is 0 when every screen and the contact sheet were written.
 #include <sys/stat.h>
 
 #include <chrono>
@@ -191,7 +193,12 @@ private:
             }
         }
         if (!screen.name.empty()) {
-            Shell("convert " + Quoted(Current()) + " " + Quoted(m_folder + "/" + screen.name + ".png"));
+            std::string png = m_folder + "/" + screen.name + ".png";
+            Shell("convert " + Quoted(Current()) + " " + Quoted(png));
+            struct stat info;
+            if (stat(png.c_str(), &info) != 0) {
+                return "its picture could not be written";
+            }
         }
         return "";
     }
@@ -266,6 +273,9 @@ const std::pair<int, int> PREFS_CANCEL(630 + 10, 485 + 8);
 // The pause menu's "End Game" button and the help screen's close button.
 const std::pair<int, int> END_GAME(400, 343);
 const std::pair<int, int> HELP_CLOSE(60 + 20, 510 + 8);
+// The custom setup dialog's "Ok" and the tournament setup dialog's "Play".
+const std::pair<int, int> CUSTOM_OK(478, 405);
+const std::pair<int, int> TOURNAMENT_PLAY(434, 343);
 // The preferences Game page's "New Set" button.
 const std::pair<int, int> NEW_SET(620 + 20, 200 + 8);
 
@@ -334,10 +344,12 @@ std::vector<Road> Roads()
         {"the main menu's menu bar",
          {
              {"game-number-dialog", Keys("F10 Down Down Down Return")},
-             {"", Keys("Escape")},
+             {"", Keys("Return")},
              {"custom-setup-dialog", Keys("F10 Right Up Return")},
-             {"", Keys("Escape")},
+             {"", Click(CUSTOM_OK.first, CUSTOM_OK.second)},
              {"about-from-main-menu", Keys(HELP_ABOUT)},
+             {"", Keys("space")},
+             {"profile-statistics", Keys("F10 Right Right Right Up Return")},
          }},
         {"the puzzle editor",
          {
@@ -366,7 +378,7 @@ std::vector<Road> Roads()
              {"", Click(RIGHT_ARROW_X, PLAYER_ARROW_Y)},
              {"", ModeArrow(1)},
              {"tournament-setup", start},
-             {"tournament-game", Keys("Return")},
+             {"tournament-game", Click(TOURNAMENT_PLAY.first, TOURNAMENT_PLAY.second)},
              {"", Keys("Escape")},
              {"tournament-results", Keys("e")},
          }},
@@ -394,5 +406,5 @@ int main(int argc, char** argv)
     std::printf("tour: %zu screens written to %s in %ld s, %d not reached%s\n", tour.GetWrittenCount(),
                 folder.c_str(), seconds, tour.GetMissingCount(),
                 sheet ? "; contact sheet: contact-sheet.png" : "; no contact sheet");
-    return sheet ? 0 : 1;
+    return sheet && tour.GetMissingCount() == 0 ? 0 : 1;
 }
