@@ -11,11 +11,12 @@ PLAY="build-essential cmake ninja-build pkg-config
   libsdl1.2-dev libsdl-image1.2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libopenal-dev libasound2-dev libogg-dev libvorbis-dev libfreetype-dev libssl-dev zlib1g-dev libx11-dev
   libgtk-3-dev libcairo2-dev libpng-dev fonts-dejavu-core ttf-bitstream-vera xdg-utils"
-# GoogleTest, clang for the fuzz build, the private X display, the window
+# GoogleTest, clang for the fuzz build, X damage reports for the start-up
+# benchmark, the private X display, the window
 # and sound tools the tests drive and check with, Python and nginx for the
 # score service the network tests run, and ccache for rebuilds.
 TEST="ccache clang libclang-rt-14-dev libgtest-dev libgmock-dev
-  xvfb xauth xdotool x11-utils x11-apps imagemagick xclip sysstat sox vorbis-tools
+  libxdamage-dev xvfb xauth xdotool x11-utils x11-apps imagemagick xclip sysstat sox vorbis-tools
   python3 nginx-light"
 
 case "${1:-test}" in
