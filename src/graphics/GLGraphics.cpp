@@ -122,6 +122,7 @@ void GLGraphics::Reshape(int windowWidth, int windowHeight)
         std::exit(1);
     }
 
+    const bool resized = m_windowOpen;
     m_windowOpen = true;
     glViewport(fit.glX, fit.glY, fit.glWidth, fit.glHeight);
     glMatrixMode(GL_PROJECTION);
@@ -140,10 +141,13 @@ void GLGraphics::Reshape(int windowWidth, int windowHeight)
     glDepthFunc(GL_LEQUAL);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClearDepth(1.0);
-    // Some drivers (Mesa's software one) take the window's new size only at
-    // a buffer swap; without this the next frame is cut to the old size.
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SDL_GL_SwapBuffers();
+    // Some drivers (Mesa's software one) take a resized window's new size
+    // only at a buffer swap; without this the next frame is cut to the old
+    // size. A window just opened has its size already.
+    if (resized) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        SDL_GL_SwapBuffers();
+    }
 
     for (GLImage* image : textured) {
         image->UploadTexture();

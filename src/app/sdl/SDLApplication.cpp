@@ -194,6 +194,11 @@ void SDLApplication::Run()
         m_assetLoader->FinalizeAssets();
         m_soundPlayer->UpdateStream();
         DispatchSystemEvents();
+        // The quit event (SIGTERM gives one too) ends the run at once: no
+        // further frame is drawn or waited for before the data is saved.
+        if (m_running == 0) {
+            break;
+        }
         CheckFileDialog();
         m_stacks.DispatchUpdates(this, GetCurrentTime());
         if (m_repaint != 0) {
@@ -208,7 +213,7 @@ void SDLApplication::Run()
         if (m_frameTimes.IsLogging()) {
             LogFrameTime(frameTime);
         }
-        if (frameTime < m_minimumFrameTime) {
+        if (frameTime < m_minimumFrameTime && m_running != 0) {
             SDL_Delay(m_minimumFrameTime - frameTime);
         }
     }
