@@ -21,21 +21,30 @@ TimerDisplay::TimerDisplay(Graphics* graphics)
 
 TimerDisplay::~TimerDisplay() = default;
 
-void TimerDisplay::OnUpdate(Application* application, unsigned int elapsed)
+void TimerDisplay::OnUpdate(Application* application, unsigned int)
 {
-    if (m_nextRepaint < elapsed) {
+    // A still screen stays still: only a change of the corner's text (about
+    // once a second while a limit is set, and when it is set or cleared)
+    // asks for a frame.
+    if (ShownText() != m_shown) {
         application->Repaint();
-        m_nextRepaint = elapsed + 1000;
     }
+}
+
+SString TimerDisplay::ShownText() const
+{
+    PlayTimer* timer = PlayTimer::GetInstance();
+    return timer != nullptr && timer->IsSet() ? timer->GetTimeLeftFormatted() : SString::blank;
 }
 
 bool TimerDisplay::OnDraw(Application*, Graphics* graphics)
 {
-    PlayTimer* timer = PlayTimer::GetInstance();
-    if (timer == nullptr || !timer->IsSet()) {
+    SString text = ShownText();
+    m_shown = text;
+    if (text.IsEmpty()) {
         return false;
     }
-    SString text = timer->GetTimeLeftFormatted();
+    PlayTimer* timer = PlayTimer::GetInstance();
     float w = static_cast<float>(m_font->GetStringWidth(text));
     float h = static_cast<float>(m_font->GetStringHeight(text));
     const Color& color = timer->GetTimeLeft() < RED_BELOW_MS ? Color::Red : Color::Yellow;

@@ -87,16 +87,35 @@ TEST_F(TimerDisplayTest, MenuCommandsSetRestartAndCancelTheLimit)
     EXPECT_EQ(app.GetWindowSize(), Size(800, 600));
 }
 
-TEST_F(TimerDisplayTest, RepaintsAboutOnceASecond)
+TEST_F(TimerDisplayTest, AsksForAFrameOnlyWhenItsTextChanges)
 {
-    struct Case {
-        unsigned elapsed;
+    // No limit: a still screen stays still.
+    for (unsigned elapsed : {0u, 16u, 1017u, 5000u}) {
+        display->OnUpdate(&app, elapsed);
+    }
+    EXPECT_EQ(app.GetRepaintCount(), 0);
+
+    // A limit set shows at once, then once a second as the text changes
+    // ("0:05:00", "0:04:59" a moment later, "0:04:58" a second after that).
+    PlayTimer::GetInstance()->SetCountdown(5);
+    struct Step {
+        unsigned advance;
         int repaints;
     };
-    for (Case c : {Case{0, 0}, Case{16, 1}, Case{500, 1}, Case{1016, 1}, Case{1017, 2}, Case{2017, 2}, Case{2018, 3}}) {
-        display->OnUpdate(&app, c.elapsed);
-        EXPECT_EQ(app.GetRepaintCount(), c.repaints) << c.elapsed;
+    for (Step step : {Step{0, 1}, Step{1, 2}, Step{500, 2}, Step{499, 2}, Step{1, 3}, Step{16, 3}, Step{1000, 4}}) {
+        app.AdvanceTime(step.advance);
+        display->OnUpdate(&app, 0);
+        EXPECT_EQ(app.GetRepaintCount(), step.repaints) << step.advance;
+        Draw();  // the frame, asked for or drawn for another reason
     }
+
+    // Cleared: one frame takes the corner away, then none.
+    PlayTimer::GetInstance()->Reset();
+    display->OnUpdate(&app, 0);
+    EXPECT_EQ(app.GetRepaintCount(), 5);
+    Draw();
+    display->OnUpdate(&app, 0);
+    EXPECT_EQ(app.GetRepaintCount(), 5);
 }
 
 }  // namespace
