@@ -81,7 +81,18 @@ void ALSoundPlayer::OpenDevice()
     if (alGetError() != AL_NO_ERROR) {
         std::fprintf(stderr, "The sound device did not set up: playing without sound\n");
         CloseDevice();
+        return;
     }
+    if (alcIsExtensionPresent(m_device, "ALC_SOFT_pause_device") == ALC_TRUE) {
+        m_pauseDevice = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(m_device, "alcDevicePauseSOFT"));
+        m_resumeDevice =
+            reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(m_device, "alcDeviceResumeSOFT"));
+        if (m_pauseDevice == nullptr || m_resumeDevice == nullptr) {
+            m_pauseDevice = nullptr;
+            m_resumeDevice = nullptr;
+        }
+    }
+    m_lastHeard = m_application->GetCurrentTime();
 }
 
 void ALSoundPlayer::CloseDevice()
@@ -104,6 +115,9 @@ void ALSoundPlayer::CloseDevice()
         alcCloseDevice(m_device);
         m_device = nullptr;
     }
+    m_pauseDevice = nullptr;
+    m_resumeDevice = nullptr;
+    m_devicePaused = false;
     m_musicSource = 0;
     for (int i = 0; i < EFFECT_SOURCE_COUNT; ++i) {
         m_effectSources[i] = 0;
@@ -142,7 +156,7 @@ void ALSoundPlayer::PlaySound(Sound* sound, const Vec3& position)
         if (state == AL_INITIAL || state == AL_STOPPED) {
             alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
             alSource3f(source, AL_POSITION, position.x, position.y, position.z);
-            alSourcePlay(source);
+            Play(source);
             break;
         }
     }
@@ -259,7 +273,7 @@ void ALSoundPlayer::StartStream()
         FailStream("it holds no samples");
         return;
     }
-    alSourcePlay(m_musicSource);
+    Play(m_musicSource);
     alGetError();
 }
 
@@ -307,16 +321,24 @@ void ALSoundPlayer::ResumeStream()
     // A voice that ran dry while paused is restarted by UpdateStream after
     // its refill; only a paused one plays on from here.
     if (SourceState(m_musicSource) == AL_PAUSED) {
-        alSourcePlay(m_musicSource);
+        Play(m_musicSource);
     }
     alGetError();
 }
 
 void ALSoundPlayer::UpdateStream()
 {
-    if (IsSilent() || !m_streamer) {
+    if (IsSilent()) {
         return;
     }
+    if (m_streamer) {
+        FeedStream();
+    }
+    PauseDeviceWhenSilent();
+}
+
+void ALSoundPlayer::FeedStream()
+{
     ALint processed = 0;
     alGetSourcei(m_musicSource, AL_BUFFERS_PROCESSED, &processed);
     const ALint state = SourceState(m_musicSource);
@@ -337,9 +359,47 @@ void ALSoundPlayer::UpdateStream()
     // A voice that ran out of queued samples stopped; it plays again only
     // after the refill, so it does not repeat what it had played.
     if (state == AL_STOPPED && requeued && !m_paused) {
-        alSourcePlay(m_musicSource);
+        Play(m_musicSource);
     }
     alGetError();
+}
+
+void ALSoundPlayer::Play(ALuint source)
+{
+    if (m_devicePaused) {
+        m_resumeDevice(m_device);
+        m_devicePaused = false;
+    }
+    m_lastHeard = m_application->GetCurrentTime();
+    alSourcePlay(source);
+}
+
+void ALSoundPlayer::PauseDeviceWhenSilent()
+{
+    if (m_pauseDevice == nullptr || m_devicePaused) {
+        return;
+    }
+    const unsigned int now = m_application->GetCurrentTime();
+    if (IsAnyVoicePlaying()) {
+        m_lastHeard = now;
+    } else if (now - m_lastHeard >= PAUSE_AFTER_SILENCE_MS) {
+        m_pauseDevice(m_device);
+        m_devicePaused = true;
+    }
+    alGetError();
+}
+
+bool ALSoundPlayer::IsAnyVoicePlaying() const
+{
+    if (SourceState(m_musicSource) == AL_PLAYING) {
+        return true;
+    }
+    for (ALuint source : m_effectSources) {
+        if (SourceState(source) == AL_PLAYING) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ALSoundPlayer::RefillStreamBuffer(ALuint buffer)

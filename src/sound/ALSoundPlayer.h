@@ -7,9 +7,14 @@
 //
 // When no device or context can be made the player is silent: it keeps its
 // settings and the remembered music path and makes no OpenAL call.
+//
+// Once no voice has played for a second the device is paused, so OpenAL's
+// mixer stops mixing silence; the next sound or music resumes it. Where the
+// device cannot pause (no ALC_SOFT_pause_device) it keeps running.
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include "sound/SoundPlayer.h"
 #include "util/HashTable.h"
@@ -23,6 +28,8 @@ public:
     static constexpr int EFFECT_SOURCE_COUNT = 8;
     static constexpr int STREAM_BUFFER_COUNT = 4;
     static constexpr int STREAM_BUFFER_BYTES = 32768;
+    // Application time with no voice playing before the device pauses.
+    static constexpr unsigned int PAUSE_AFTER_SILENCE_MS = 1000;
 
     // Music streams come from the application's asset loader.
     explicit ALSoundPlayer(Application* application);
@@ -45,6 +52,7 @@ public:
     Sound* CreateSound(unsigned char* pcm, unsigned long bytes, unsigned int channels, unsigned int rate) override;
 
     bool IsSilent() const { return m_context == nullptr; }
+    bool IsDevicePaused() const { return m_devicePaused; }
     // The OpenAL names of the voices (0 when silent), for a look at their state.
     ALuint GetEffectSource(int index) const { return m_effectSources[index]; }
     ALuint GetMusicSource() const { return m_musicSource; }
@@ -60,6 +68,12 @@ private:
     bool FillStreamBuffer(ALuint buffer, SoundStreamer* streamer);
     // The same, starting the stream again at its end when it loops.
     bool RefillStreamBuffer(ALuint buffer);
+    // Refills what the music voice has played and restarts it if it ran dry.
+    void FeedStream();
+    // Starts a voice, resuming the device first if it was paused.
+    void Play(ALuint source);
+    void PauseDeviceWhenSilent();
+    bool IsAnyVoicePlaying() const;
 
     Application* m_application;
     ALuint m_effectSources[EFFECT_SOURCE_COUNT] = {};
@@ -76,6 +90,11 @@ private:
     bool m_looping = false;  // the loop argument of the last PlayStream
     ALCdevice* m_device = nullptr;
     ALCcontext* m_context = nullptr;
+    // Null where the device cannot pause.
+    LPALCDEVICEPAUSESOFT m_pauseDevice = nullptr;
+    LPALCDEVICERESUMESOFT m_resumeDevice = nullptr;
+    bool m_devicePaused = false;
+    unsigned int m_lastHeard = 0;  // application time a voice last played
     HashTable<SString, RefPtr<SoundStreamerFactory>, SelfHasher> m_factories;
     unsigned char m_scratch[STREAM_BUFFER_BYTES];
 };

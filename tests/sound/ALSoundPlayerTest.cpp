@@ -371,6 +371,41 @@ TEST_F(ALSoundPlayerTest, PauseAndResumeOnlyActOnAStream)
     EXPECT_EQ(MusicState(), AL_PLAYING);
 }
 
+// The device pauses after a second with nothing playing; each way a voice
+// starts wakes it, and the voice is then mixed (it moves on).
+TEST_F(ALSoundPlayerTest, TheDevicePausesWhileNothingPlaysAndWakesForTheNextSound)
+{
+    auto silence = [this](unsigned milliseconds) {
+        m_app.AdvanceTime(milliseconds);
+        m_player->UpdateStream();
+        return m_player->IsDevicePaused();
+    };
+    EXPECT_FALSE(silence(ALSoundPlayer::PAUSE_AFTER_SILENCE_MS - 1));
+    EXPECT_TRUE(silence(1));
+
+    // An effect wakes it and plays to its end.
+    Sound* stick = Effect("glorp_stick");  // 0.16 s
+    m_player->PlaySound(stick, Vec3::Origin);
+    EXPECT_FALSE(m_player->IsDevicePaused());
+    EXPECT_TRUE(RunUntil([this] { return SourceInt(Voice(0), AL_SOURCE_STATE) == AL_STOPPED; }, 3s));
+    EXPECT_FALSE(silence(ALSoundPlayer::PAUSE_AFTER_SILENCE_MS - 1)) << "the silence counts from the end";
+    EXPECT_TRUE(silence(1));
+
+    // Music wakes it and keeps it awake however long it plays.
+    m_player->PlayStream(TRACK_A, true);
+    EXPECT_FALSE(m_player->IsDevicePaused());
+    EXPECT_TRUE(RunUntil([this] { return SourceInt(Music(), AL_SAMPLE_OFFSET) > 0; }, 3s));
+    EXPECT_FALSE(silence(10 * ALSoundPlayer::PAUSE_AFTER_SILENCE_MS));
+
+    // Paused music lets it pause; resumed music wakes it and moves on.
+    m_player->PauseStream();
+    EXPECT_TRUE(silence(ALSoundPlayer::PAUSE_AFTER_SILENCE_MS));
+    const ALint offset = SourceInt(Music(), AL_SAMPLE_OFFSET);
+    m_player->ResumeStream();
+    EXPECT_FALSE(m_player->IsDevicePaused());
+    EXPECT_TRUE(RunUntil([this, offset] { return SourceInt(Music(), AL_SAMPLE_OFFSET) != offset; }, 3s));
+}
+
 TEST_F(ALSoundPlayerTest, MusicThatCannotPlayIsReportedAndSilent)
 {
     struct Case {
