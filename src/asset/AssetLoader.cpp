@@ -24,12 +24,31 @@ const char* const LOAD_ERROR_TITLE = "Asset Load Error";
 
 }  // namespace
 
-AssetLoader::AssetLoader(Application* application) : m_application(application)
+AssetLoader::AssetLoader(Application* application)
+    : m_application(application), m_packagePath(application->GetAbsolutePath(PACKAGE_NAME))
 {
-    // Verified before the thread exists: a bad package ends the program here.
-    m_package.Own(new PackageFile(application->GetAbsolutePath(PACKAGE_NAME)));
     m_thread = SDL_CreateThread(&AssetLoader::RunLoadingAsset, this);
     VERIFY(m_thread != nullptr);
+}
+
+void AssetLoader::WaitForPackage()
+{
+    if (!m_packageKnown) {
+        // One check, any number of waiters (the loading thread's decoders
+        // read members too): the signal is passed on to the next.
+        m_packageChecked.Wait();
+        m_packageChecked.Post();
+        m_packageKnown = true;
+    }
+    if (!m_package) {
+        // Only the main thread gets here: the loading thread ended after
+        // its check, and the alert runs alone.
+        if (m_thread != nullptr) {
+            SDL_WaitThread(m_thread, nullptr);
+            m_thread = nullptr;
+        }
+        PackageFile::Fail(static_cast<PackageFile::Problem>(m_packageProblem));
+    }
 }
 
 AssetLoader::~AssetLoader()
@@ -69,6 +88,7 @@ void AssetLoader::LoadGroup(AssetGroup* group, AssetLoadHandler* handler)
 template <class Done>
 void AssetLoader::WaitUntil(AssetGroup* group, Done done)
 {
+    WaitForPackage();
     for (;;) {
         // The loading thread looks at the waited-for group under the wait
         // lock after queueing a completed group, so finishing and deciding
@@ -138,6 +158,7 @@ void AssetLoader::UnloadGroup(AssetGroup* group)
 
 void AssetLoader::FinalizeAssets()
 {
+    WaitForPackage();
     m_resultLock.Wait();
     for (;;) {
         while (!m_finishedAssets.empty()) {
@@ -238,6 +259,7 @@ Sound* AssetLoader::GetSound(int handle)
 
 AssetIO* AssetLoader::GetPackageAsset(SString path)
 {
+    WaitForPackage();
     return m_package->GetAssetIO(path);
 }
 
@@ -290,6 +312,13 @@ int AssetLoader::RunLoadingAsset(void* loader)
 
 void AssetLoader::LoadingAssetThread()
 {
+    PackageFile::Problem problem = PackageFile::PACKAGE_OK;
+    m_package.Own(PackageFile::Open(m_packagePath, &problem));
+    m_packageProblem = problem;
+    m_packageChecked.Post();
+    if (!m_package) {
+        return;
+    }
     for (;;) {
         if (m_quit) {
             return;

@@ -60,8 +60,11 @@ public:
         int index = 0;  // 1-based position in the walk over the group
     };
 
-    // Opens and verifies the package "Glorp.gpk" in the resource folder (a
-    // missing or damaged one ends the program), then starts the loading thread.
+    // Starts the loading thread, which first opens and checks the package
+    // "Glorp.gpk" in the resource folder while the caller goes on (opening
+    // the window). Nothing reads a member before the check has passed; the
+    // first call that needs the package waits for it, and a missing or
+    // damaged package then ends the program with its alert.
     explicit AssetLoader(Application* application);
     // Shuts down if that has not happened yet.
     ~AssetLoader();
@@ -89,6 +92,10 @@ public:
     // kind). Not counted: valid while a group holding the handle stays loaded.
     Image* GetImage(int handle);
     Sound* GetSound(int handle);
+
+    // Waits for the loading thread's check of the package; a missing or
+    // damaged one ends the program with its alert.
+    void WaitForPackage();
 
     // A new stream over a package member (the caller owns it), or null.
     AssetIO* GetPackageAsset(SString path);
@@ -142,7 +149,13 @@ private:
     AssetGroup* m_waitedGroup = nullptr;  // wait lock
     int m_nextHandle = 1;
     HashTable<SString, int, SelfHasher> m_handles;
+    SString m_packagePath;
+    // Set by the loading thread before it posts m_packageChecked, read
+    // only after waiting for that.
     RefPtr<PackageFile> m_package;
+    int m_packageProblem = 0;
+    Semaphore m_packageChecked{0};
+    std::atomic<bool> m_packageKnown{false};
     // The group whose OnGroupLoaded runs now, cleared if the callback
     // destroys it (main thread only).
     AssetGroup* m_callbackGroup = nullptr;

@@ -1,5 +1,7 @@
 #include "asset/PackageFile.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -41,10 +43,32 @@ FILE* OpenPackage(const SString& path)
 
 }  // namespace
 
-PackageFile::PackageFile(SString path) : m_file(OpenPackage(path)), m_lock(1)
+PackageFile::PackageFile() : m_lock(1) {}
+
+PackageFile::PackageFile(SString path) : m_lock(1)
 {
+    Problem problem = Load(path);
+    if (problem != PACKAGE_OK) {
+        Fail(problem);
+    }
+}
+
+PackageFile* PackageFile::Open(SString path, Problem* problem)
+{
+    PackageFile* package = new PackageFile();
+    *problem = package->Load(path);
+    if (*problem != PACKAGE_OK) {
+        package->Release();
+        return nullptr;
+    }
+    return package;
+}
+
+PackageFile::Problem PackageFile::Load(SString path)
+{
+    m_file = OpenPackage(path);
     if (m_file == nullptr) {
-        Fail(PACKAGE_NOT_FOUND_TITLE, PACKAGE_NOT_FOUND_MESSAGE);
+        return PACKAGE_NOT_FOUND;
     }
     long long fileLength = -1;
     if (fseeko(m_file, 0, SEEK_END) == 0) {
@@ -56,13 +80,16 @@ PackageFile::PackageFile(SString path) : m_file(OpenPackage(path)), m_lock(1)
     // digest: a crafted directory is never read, whatever it claims to hold.
     if (fileLength < 0 || fread(magic, 1, 4, m_file) != 4 || memcmp(magic, MAGIC_ID, 4) != 0 ||
         !VerifySignature() || fseeko(m_file, sizeof(MAGIC_ID), SEEK_SET) != 0 || !ReadDirectory(fileLength)) {
-        Fail(PACKAGE_NOT_VERIFIED_TITLE, PACKAGE_NOT_VERIFIED_MESSAGE);
+        return PACKAGE_NOT_VERIFIED;
     }
+    return PACKAGE_OK;
 }
 
 PackageFile::~PackageFile()
 {
-    fclose(m_file);
+    if (m_file != nullptr) {
+        fclose(m_file);
+    }
 }
 
 AssetIO* PackageFile::GetAssetIO(SString name)
@@ -126,10 +153,15 @@ bool PackageFile::VerifySignature()
                      SIG_VALIDATE_KEY_SIZE);
 }
 
-void PackageFile::Fail(const char* title, const char* message)
+void PackageFile::Fail(Problem problem)
 {
-    SystemErrorMessage(title, message);
-    // The package is opened before the loading thread starts, so nothing
-    // else runs while the program ends here.
-    exit(1);
+    if (problem == PACKAGE_NOT_FOUND) {
+        SystemErrorMessage(PACKAGE_NOT_FOUND_TITLE, PACKAGE_NOT_FOUND_MESSAGE);
+    } else {
+        SystemErrorMessage(PACKAGE_NOT_VERIFIED_TITLE, PACKAGE_NOT_VERIFIED_MESSAGE);
+    }
+    // _exit: other threads (sound, the renderer's) may be running, and the
+    // static destructors under them could crash instead of ending with 1.
+    fflush(nullptr);
+    _exit(1);
 }

@@ -61,9 +61,10 @@ struct GLGraphics::DrawState {
     Color color;
 };
 
-GLGraphics::GLGraphics(SString resourcePath, int width, int height, int menuStripHeight)
+GLGraphics::GLGraphics(SString resourcePath, int width, int height, int menuStripHeight,
+                       std::function<void()> beforeFailing)
     : m_displayWidth(width), m_displayHeight(height), m_menuStripHeight(menuStripHeight), m_clip(NO_CLIP),
-      m_resourcePath(resourcePath)
+      m_resourcePath(resourcePath), m_beforeFailing(std::move(beforeFailing))
 {
     VERIFY(width >= 1 && height >= 1 && menuStripHeight >= 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -117,6 +118,9 @@ void GLGraphics::Reshape(int windowWidth, int windowHeight)
     }
 
     if (!OpenVideoMode(windowWidth, windowHeight, !m_windowOpen)) {
+        if (m_beforeFailing) {
+            m_beforeFailing();
+        }
         SystemErrorMessage("Graphics Error", SString("Glorp Brixel could not open an OpenGL window (") +
                                                  SDL_GetError() + ").\nPlease check your graphics drivers.");
         std::exit(1);

@@ -7,6 +7,7 @@
 // keeps plain pointers to the images and fonts it made (they remove
 // themselves when destroyed). Main thread only, except CreateImage.
 
+#include <functional>
 #include <list>
 #include <mutex>
 #include <vector>
@@ -26,8 +27,10 @@ public:
     // Opens the window: the logical size plus the menu strip above it.
     // SDL's video must be initialised; a window that cannot be opened (after
     // a few tries spread over a third of a second) ends the program after an
-    // alert.
-    GLGraphics(SString resourcePath, int width, int height, int menuStripHeight = 0);
+    // alert. `beforeFailing`, when given, runs before that alert: a failure
+    // found earlier can end the program with its own alert instead.
+    GLGraphics(SString resourcePath, int width, int height, int menuStripHeight = 0,
+               std::function<void()> beforeFailing = nullptr);
     ~GLGraphics() override;
 
     // A size that leaves no game area (a side under one pixel) is ignored.
@@ -115,6 +118,7 @@ private:
     Mat4 m_transform;
     Rect m_clip;
     SString m_resourcePath;
+    std::function<void()> m_beforeFailing;
     std::list<GLFont*> m_fonts;
     // The loading thread adds images while the main thread walks the list.
     std::mutex m_imagesLock;

@@ -1,6 +1,6 @@
 // The game itself, installed in a folder tree of its own (bin/ beside
 // Resources/), started with a missing or damaged package: it ends with the
-// alert's line on standard error and exit status 1, before any window.
+// alert's line on standard error and exit status 1.
 #include <sys/stat.h>
 
 #include <cstdint>

@@ -124,8 +124,7 @@ SDLApplication::SDLApplication(int argc, char** argv, SString title, int width, 
     std::atexit(SDL_Quit);
     SDL_EnableUNICODE(1);
 
-    // Opens and checks the package and starts the loading thread; a missing
-    // or damaged package ends the program from here.
+    // The loading thread checks the package while the window opens.
     m_assetLoader = new AssetLoader(this);
 
     SetWindowTitle(title);
@@ -143,7 +142,9 @@ SDLApplication::SDLApplication(int argc, char** argv, SString title, int width, 
     exit->SetMenuHandler(MakeRef<QuitMenuHandler>().Get());
     SetMenuBar(bar.Get());
 
-    m_graphics = new GLGraphics(m_resourceFolder, width, height, GetMenuBarHeight());
+    // A missing or damaged package is told of before a window that would not open.
+    m_graphics = new GLGraphics(m_resourceFolder, width, height, GetMenuBarHeight(),
+                                [this] { m_assetLoader->WaitForPackage(); });
     m_soundPlayer = new ALSoundPlayer(this);
     SetWindowIcon();
     RegisterLoaders();
