@@ -4,8 +4,9 @@
 // data folder, modal alerts, open and save panels, the browser, the
 // clipboard, the cursor, the main window's frame and the menu bar. Every
 // operation runs on the main thread. The Linux implementation lives in
-// src-linux/ (GTK 3 for alerts, panels and the clipboard, Xlib for the
-// frame, a menu bar drawn inside the window above the game area).
+// src-linux/ (GTK 3, from a module loaded on first use, for alerts, panels
+// and the clipboard; Xlib for the frame; a menu bar drawn inside the window
+// above the game area).
 
 #include "util/SString.h"
 

@@ -82,13 +82,15 @@ TEST(GameWindowTest, KeysThatEndTheGame)
 
 TEST(GameWindowTest, AlertIsFoundByItsTitleAndDismissed)
 {
-    // A copy of the game whose resource folder lacks the font: the game
-    // cannot draw its menu bar and says so before it ends.
+    // A copy of the game laid out as installed (bin/, lib/ with the module
+    // its alerts come from, Resources/) whose resource folder lacks the
+    // font: the game cannot draw its menu bar and says so before it ends.
     char pattern[] = "/tmp/glorp-e2e-layout.XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     std::string root = pattern;
-    std::string setup = "mkdir -p '" + root + "/bin' '" + root + "/Resources' && cp '" + Game() + "' '" + root +
-                        "/bin/' && (cp '" + BuildFolder() + "/Resources/Glorp.gpk' '" + root +
+    std::string setup = "mkdir -p '" + root + "/bin' '" + root + "/lib' '" + root + "/Resources' && cp '" + Game() +
+                        "' '" + root + "/bin/' && cp '" + BuildFolder() + "/lib/glorp-gtk.so' '" + root +
+                        "/lib/' && (cp '" + BuildFolder() + "/Resources/Glorp.gpk' '" + root +
                         "/Resources/' 2>/dev/null || true)";
     ASSERT_EQ(std::system(setup.c_str()), 0);
     {

@@ -1,0 +1,331 @@
+// The GTK 3 module: alerts, file panels and the clipboard (see GtkPanels.h).
+// GTK starts on first use, on the main thread, and only when a display can
+// be opened.
+
+#include "gtk/GtkPanels.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <list>
+#include <string>
+#include <unistd.h>
+
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+
+namespace {
+
+// Ties the dialog to the game window, so window managers keep it on top.
+void SetTransientFor(GtkWidget* dialog, unsigned long parent)
+{
+    if (parent == 0) {
+        return;
+    }
+    gtk_widget_realize(dialog);
+    GdkWindow* window = gtk_widget_get_window(dialog);
+    if (window == nullptr || !GDK_IS_X11_WINDOW(window)) {
+        return;
+    }
+    XSetTransientForHint(GDK_WINDOW_XDISPLAY(window), GDK_WINDOW_XID(window), parent);
+}
+
+// The signals that end the program. SDL turns them into a quit event that
+// only its own event loop sees, and a modal dialog keeps that loop from
+// running.
+const int END_SIGNALS[] = {SIGTERM, SIGINT};
+const int END_SIGNAL_COUNT = sizeof(END_SIGNALS) / sizeof(END_SIGNALS[0]);
+int g_signalPipe[2] = {-1, -1};
+
+void NoteEndSignal(int signal)
+{
+    int saved = errno;
+    unsigned char byte = static_cast<unsigned char>(signal);
+    ssize_t written = write(g_signalPipe[1], &byte, 1);
+    (void)written;
+    errno = saved;
+}
+
+// While a dialog runs, a signal that ends the program closes the dialog;
+// afterwards the signal goes to the handler that was there before, so the
+// program ends as it would have without the dialog.
+class EndSignalWatch {
+public:
+    explicit EndSignalWatch(GtkWidget* dialog) : m_dialog(dialog)
+    {
+        if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+            g_signalPipe[0] = g_signalPipe[1] = -1;
+            return;
+        }
+        struct sigaction action {};
+        action.sa_handler = NoteEndSignal;
+        sigemptyset(&action.sa_mask);
+        for (int i = 0; i < END_SIGNAL_COUNT; ++i) {
+            sigaction(END_SIGNALS[i], &action, &m_previous[i]);
+        }
+        m_source = g_unix_fd_add(g_signalPipe[0], G_IO_IN, CloseDialog, this);
+    }
+
+    ~EndSignalWatch()
+    {
+        if (g_signalPipe[0] < 0) {
+            return;
+        }
+        for (int i = 0; i < END_SIGNAL_COUNT; ++i) {
+            sigaction(END_SIGNALS[i], &m_previous[i], nullptr);
+        }
+        if (m_source != 0) {
+            g_source_remove(m_source);
+        }
+        unsigned char signal = 0;
+        bool arrived = read(g_signalPipe[0], &signal, 1) == 1;
+        close(g_signalPipe[0]);
+        close(g_signalPipe[1]);
+        g_signalPipe[0] = g_signalPipe[1] = -1;
+        if (arrived) {
+            raise(signal);
+        }
+    }
+
+    EndSignalWatch(const EndSignalWatch&) = delete;
+    EndSignalWatch& operator=(const EndSignalWatch&) = delete;
+
+private:
+    static gboolean CloseDialog(gint, GIOCondition, gpointer data)
+    {
+        EndSignalWatch* watch = static_cast<EndSignalWatch*>(data);
+        watch->m_source = 0;
+        gtk_dialog_response(GTK_DIALOG(watch->m_dialog), GTK_RESPONSE_DELETE_EVENT);
+        return G_SOURCE_REMOVE;
+    }
+
+    GtkWidget* m_dialog;
+    struct sigaction m_previous[END_SIGNAL_COUNT] {};
+    guint m_source = 0;
+};
+
+// Runs a modal dialog over the game window and returns the response. The
+// dialog stays alive; the caller destroys it with FinishDialog.
+int RunDialog(GtkWidget* dialog, unsigned long parent)
+{
+    SetTransientFor(dialog, parent);
+    gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
+    gtk_window_present(GTK_WINDOW(dialog));
+    EndSignalWatch watch(dialog);
+    return gtk_dialog_run(GTK_DIALOG(dialog));
+}
+
+// Destroys the dialog and lets GTK take it off the screen.
+void FinishDialog(GtkWidget* dialog)
+{
+    gtk_widget_destroy(dialog);
+    while (gtk_events_pending()) {
+        gtk_main_iteration();
+    }
+}
+
+// A copy the caller frees, or null for nothing.
+char* Copy(const std::string& text)
+{
+    return text.empty() ? nullptr : strdup(text.c_str());
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text) {
+        c = static_cast<char>(g_ascii_tolower(c));
+    }
+    return text;
+}
+
+std::string Upper(std::string text)
+{
+    for (char& c : text) {
+        c = static_cast<char>(g_ascii_toupper(c));
+    }
+    return text;
+}
+
+// The extensions of a "png|jpg" list, without empty pieces.
+std::list<std::string> Extensions(const std::string& types)
+{
+    std::list<std::string> extensions;
+    size_t start = 0;
+    while (start <= types.size()) {
+        size_t bar = types.find('|', start);
+        if (bar == std::string::npos) {
+            bar = types.size();
+        }
+        if (bar > start) {
+            extensions.push_back(types.substr(start, bar - start));
+        }
+        start = bar + 1;
+    }
+    return extensions;
+}
+
+bool EndsWith(const std::string& text, const std::string& ending)
+{
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+bool HasExtension(const std::string& path, const std::list<std::string>& extensions)
+{
+    std::string lower = Lower(path);
+    for (const std::string& extension : extensions) {
+        if (EndsWith(lower, "." + Lower(extension))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AddFilter(GtkWidget* dialog, const std::list<std::string>& extensions)
+{
+    GtkFileFilter* filter = gtk_file_filter_new();
+    std::string name;
+    for (const std::string& extension : extensions) {
+        // GTK matches case-sensitively; the common spellings are offered.
+        gtk_file_filter_add_pattern(filter, ("*." + Lower(extension)).c_str());
+        gtk_file_filter_add_pattern(filter, ("*." + Upper(extension)).c_str());
+        name += (name.empty() ? "*." : ", *.") + Lower(extension);
+    }
+    gtk_file_filter_set_name(filter, name.c_str());
+    gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(dialog), filter);
+}
+
+// The chosen file, or empty when the player cancelled.
+std::string RunChooser(GtkWidget* dialog, unsigned long parent)
+{
+    if (RunDialog(dialog, parent) != GTK_RESPONSE_ACCEPT) {
+        return std::string();
+    }
+    gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
+    std::string path = name != nullptr ? name : "";
+    g_free(name);
+    return path;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+bool ConfirmReplace(GtkWidget* parent, const std::string& path)
+{
+    std::string base = path.substr(path.rfind('/') + 1);
+    GtkWidget* question = gtk_message_dialog_new(GTK_WINDOW(parent), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
+                                                 GTK_BUTTONS_NONE, "A file named \"%s\" already exists. "
+                                                 "Do you want to replace it?", base.c_str());
+    gtk_dialog_add_buttons(GTK_DIALOG(question), "_Cancel", GTK_RESPONSE_CANCEL, "_Replace", GTK_RESPONSE_ACCEPT,
+                           nullptr);
+    gtk_window_set_title(GTK_WINDOW(question), "Replace File");
+    gtk_dialog_set_default_response(GTK_DIALOG(question), GTK_RESPONSE_CANCEL);
+    bool replace = gtk_dialog_run(GTK_DIALOG(question)) == GTK_RESPONSE_ACCEPT;
+    gtk_widget_destroy(question);
+    return replace;
+}
+
+bool Start()
+{
+    static int state = 0;  // 0 not tried, 1 running, -1 unavailable
+    if (state == 0) {
+        // The data files and every number the game prints stay in the C locale.
+        gtk_disable_setlocale();
+        // An X server may refuse a connection that follows another client's
+        // close too closely: a display that is set is tried a few times.
+        const char* display = getenv("DISPLAY");
+        int attempts = display != nullptr && display[0] != '\0' ? 4 : 1;
+        for (int attempt = 0; attempt < attempts && state != 1; ++attempt) {
+            if (attempt > 0) {
+                g_usleep(50000);
+            }
+            state = gtk_init_check(nullptr, nullptr) ? 1 : -1;
+        }
+    }
+    return state == 1;
+}
+
+void Alert(const char* title, const char* message, unsigned long parent)
+{
+    GtkWidget* dialog =
+        gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s", message);
+    gtk_window_set_title(GTK_WINDOW(dialog), title);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+    RunDialog(dialog, parent);
+    FinishDialog(dialog);
+}
+
+char* OpenPanel(const char* prompt, const char* types, unsigned long parent)
+{
+    GtkWidget* dialog = gtk_file_chooser_dialog_new(prompt, nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
+                                                    GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
+    gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(dialog), TRUE);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+    bool anyFile = std::strcmp(types, "*") == 0;
+    std::list<std::string> extensions = Extensions(types);
+    if (!anyFile) {
+        AddFilter(dialog, extensions);
+    }
+    std::string path;
+    for (;;) {
+        path = RunChooser(dialog, parent);
+        // A name typed past the filter must still bear an allowed extension.
+        if (path.empty() || anyFile || HasExtension(path, extensions)) {
+            break;
+        }
+    }
+    FinishDialog(dialog);
+    return Copy(path);
+}
+
+char* SavePanel(const char* prompt, const char* type, unsigned long parent)
+{
+    GtkWidget* dialog = gtk_file_chooser_dialog_new(prompt, nullptr, GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
+                                                    GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, nullptr);
+    gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(dialog), TRUE);
+    gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(dialog), TRUE);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+    std::string extension = type;
+    AddFilter(dialog, {extension});
+    gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), ("Untitled." + extension).c_str());
+    std::string path;
+    for (;;) {
+        path = RunChooser(dialog, parent);
+        if (path.empty() || HasExtension(path, {extension})) {
+            break;
+        }
+        // The panel confirmed the name as typed; the name with the
+        // extension added may be another file that must not be lost unasked.
+        path += "." + extension;
+        if (!Exists(path) || ConfirmReplace(dialog, path)) {
+            break;
+        }
+    }
+    FinishDialog(dialog);
+    return Copy(path);
+}
+
+char* ClipboardText()
+{
+    gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+    char* copy = text != nullptr ? strdup(text) : nullptr;
+    g_free(text);
+    return copy;
+}
+
+const GtkPanels PANELS = {Start, Alert, OpenPanel, SavePanel, ClipboardText};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const GtkPanels* GlorpGtkPanels()
+{
+    return &PANELS;
+}

@@ -1,0 +1,84 @@
+#include "platform/GtkModule.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+namespace {
+
+bool IsSet(const char* variable)
+{
+    const char* value = getenv(variable);
+    return value != nullptr && value[0] != '\0';
+}
+
+// lib/ beside the folder the running program lies in.
+std::string ModulePath()
+{
+    char path[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (length <= 0) {
+        return GLORP_GTK_MODULE;
+    }
+    std::string executable(path, static_cast<size_t>(length));
+    return executable.substr(0, executable.rfind('/') + 1) + "../lib/" GLORP_GTK_MODULE;
+}
+
+const GtkPanels* LoadPanels()
+{
+    // Without a display GTK could not start: there is nothing to load.
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+        return nullptr;
+    }
+    std::string path = ModulePath();
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    GtkPanelsEntry entry =
+        module != nullptr ? reinterpret_cast<GtkPanelsEntry>(dlsym(module, GTK_PANELS_ENTRY)) : nullptr;
+    if (entry == nullptr) {
+        std::fprintf(stderr, "No dialogs: %s\n", dlerror());
+        return nullptr;
+    }
+    const GtkPanels* panels = entry();
+    return panels->start() ? panels : nullptr;
+}
+
+}  // namespace
+
+const GtkPanels* GetGtkPanels()
+{
+    static const GtkPanels* panels = LoadPanels();
+    return panels;
+}
+
+unsigned long GetDialogParent()
+{
+    if (SDL_GetVideoSurface() == nullptr) {
+        return 0;
+    }
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) != 1 || info.subsystem != SDL_SYSWM_X11) {
+        return 0;
+    }
+    // sdl12-compat reports no separate frame window.
+    return info.info.x11.wmwindow != 0 ? info.info.x11.wmwindow : info.info.x11.window;
+}
+
+void DropDialogInput()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        return;
+    }
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT,
+                          SDL_KEYDOWNMASK | SDL_KEYUPMASK | SDL_MOUSEBUTTONDOWNMASK | SDL_MOUSEBUTTONUPMASK) > 0) {
+    }
+}
