@@ -1,5 +1,6 @@
 #include "util/SafeFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -91,6 +92,44 @@ void RemoveStaleTemporaries(const SString& folder, const SString& name)
     closedir(dir);
 }
 
+bool SameBytes(int a, int b, off_t size)
+{
+    char blockA[65536];
+    char blockB[sizeof(blockA)];
+    for (off_t at = 0; at < size;) {
+        size_t want = static_cast<size_t>(std::min<off_t>(size - at, static_cast<off_t>(sizeof(blockA))));
+        if (pread(a, blockA, want, at) != static_cast<ssize_t>(want) ||
+            pread(b, blockB, want, at) != static_cast<ssize_t>(want) || std::memcmp(blockA, blockB, want) != 0) {
+            return false;
+        }
+        at += static_cast<off_t>(want);
+    }
+    return true;
+}
+
+// True when `path` is already a plain file (no link, one name) of the same
+// owner and mode holding exactly the written bytes: replacing it would
+// change nothing but cost a sync.
+bool AlreadyThere(const SString& path, const SString& written)
+{
+    int mine = open(written.GetText(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (mine < 0) {
+        return false;
+    }
+    int old = open(path.GetText(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat made {};
+    struct stat there {};
+    bool same = old >= 0 && fstat(mine, &made) == 0 && fstat(old, &there) == 0 && S_ISREG(there.st_mode) &&
+                there.st_nlink == 1 && there.st_uid == made.st_uid &&
+                (there.st_mode & 07777) == (made.st_mode & 07777) && there.st_size == made.st_size &&
+                SameBytes(old, mine, made.st_size);
+    if (old >= 0) {
+        close(old);
+    }
+    close(mine);
+    return same;
+}
+
 }  // namespace
 
 SafeFileWriter::~SafeFileWriter()
@@ -159,6 +198,10 @@ bool SafeFileWriter::Commit()
         // A write that failed earlier left its reason in errno only then;
         // the disk being full is the usual one.
         number = std::ferror(m_file) != 0 && errno == 0 ? EIO : errno;
+    } else if (AlreadyThere(m_path, m_tempPath)) {
+        // The file holds these bytes already (most saves at exit).
+        Discard();
+        return true;
     } else if (fsync(fileno(m_file)) != 0) {
         number = errno;
     }

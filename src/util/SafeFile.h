@@ -3,7 +3,8 @@
 // Replaces a data file safely: the bytes go to a new temporary file of a
 // name no other writer uses, in the same folder, and only a fully written,
 // flushed and synced file is renamed over the old one. On any failure the
-// old file stays as it was. The temporary file is created exclusively, so
+// old file stays as it was. A plain file that holds exactly the same bytes
+// with the same mode is left as it is. The temporary file is created exclusively, so
 // nothing already at its name (a link, a FIFO, another copy's file) is ever
 // opened; two copies of the game saving at once each put a whole file in
 // place, the later one winning.

@@ -105,6 +105,50 @@ TEST_F(SafeFileTest, CreatesAMissingFile)
     EXPECT_EQ(Contents(path), std::string("\x02\x00\x00\x00hi", 6));
 }
 
+// Bytes the file holds already leave it as it is (no new file, no sync);
+// anything else about it that differs still has it replaced.
+TEST_F(SafeFileTest, ACommitOfWhatIsThereAlreadyLeavesTheFileAlone)
+{
+    const struct {
+        const char* what;
+        const char* before;
+        mode_t mode;
+        bool ownerOnly;
+        bool secondName;  // the old file has a second hard link
+        bool kept;
+    } cases[] = {
+        {"the same bytes", "GHS0 same", 0644, false, false, true},
+        {"other bytes of the same length", "GHS0 diff", 0644, false, false, false},
+        {"a longer file", "GHS0 same and more", 0644, false, false, false},
+        {"the same bytes with another mode", "GHS0 same", 0644, true, false, false},
+        {"the same bytes under two names", "GHS0 same", 0644, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = PathOf("Scores.dat");
+        std::string other = PathOf("Other name");
+        std::system(("rm -f '" + path + "' '" + other + "'").c_str());
+        Put(path, c.before);
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+        if (c.secondName) {
+            ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
+        }
+        struct stat before {};
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+        SafeFileWriter writer;
+        ASSERT_TRUE(writer.Open(path.c_str(), c.ownerOnly));
+        std::fwrite("GHS0 same", 1, 9, writer.GetFile());
+        ASSERT_TRUE(writer.Commit());
+        struct stat after {};
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.kept);
+        EXPECT_EQ(Contents(path), "GHS0 same");
+        EXPECT_EQ(after.st_mode & 0777, c.ownerOnly ? 0600u : 0644u);
+        EXPECT_TRUE(Temporaries("Scores.dat").empty());
+        EXPECT_FALSE(writer.GetError().IsSet());
+    }
+}
+
 TEST_F(SafeFileTest, WithoutCommitTheOldFileStaysAndTheTemporaryGoes)
 {
     std::string path = PathOf("Profiles.dat");
