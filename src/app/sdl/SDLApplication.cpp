@@ -600,9 +600,13 @@ void SDLApplication::SetWindowSize(const Size& size)
 
 void SDLApplication::ChangeWindowSize(const Size& window)
 {
-    // Keeping the size changes nothing the window system would answer.
+    // The size it has already (a window state saved at the default size)
+    // changes nothing: a new video mode would only cost a new GL context.
     const SDL_Surface* surface = SDL_GetVideoSurface();
     Size before = surface != nullptr ? Size(static_cast<float>(surface->w), static_cast<float>(surface->h)) : window;
+    if (surface != nullptr && before == window) {
+        return;
+    }
     if (before != window) {
         m_resizeEcho = 1;
         m_echoSize = before;
