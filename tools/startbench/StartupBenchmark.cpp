@@ -74,15 +74,16 @@ struct Figures {
     int exitStatus = -1;
 };
 
-// Nanoseconds all the process's threads have run, from the scheduler.
-long long CpuNs(pid_t pid)
+// Nanoseconds the process's threads have run, from the scheduler: the
+// threads running now, and those seen earlier that have ended since (as
+// the sound device's mixer does when it pauses) with their last figure.
+long long CpuNs(pid_t pid, std::map<long, long long>* seen)
 {
     std::string folder = "/proc/" + std::to_string(pid) + "/task";
     DIR* tasks = opendir(folder.c_str());
     if (tasks == nullptr) {
         return -1;
     }
-    long long total = 0;
     while (dirent* task = readdir(tasks)) {
         if (task->d_name[0] == '.') {
             continue;
@@ -90,10 +91,14 @@ long long CpuNs(pid_t pid)
         std::ifstream stat(folder + "/" + task->d_name + "/schedstat");
         long long ran = 0;
         if (stat >> ran) {
-            total += ran;
+            (*seen)[std::atol(task->d_name)] = ran;
         }
     }
     closedir(tasks);
+    long long total = 0;
+    for (const auto& thread : *seen) {
+        total += thread.second;
+    }
     return total;
 }
 
@@ -337,15 +342,16 @@ private:
     {
         std::vector<double> frames;
         std::vector<std::pair<double, long long>> samples;  // time, CPU ns
+        std::map<long, long long> threads;
         double start = NowMs();
-        samples.emplace_back(start, CpuNs(m_pid));
+        samples.emplace_back(start, CpuNs(m_pid, &threads));
         while (samples.back().first - start < m_idleMs) {
             double next = samples.back().first + SAMPLE_MS;
             while (NowMs() < next) {
                 WaitForEvents(next);
                 DrainEvents(&frames);
             }
-            samples.emplace_back(NowMs(), CpuNs(m_pid));
+            samples.emplace_back(NowMs(), CpuNs(m_pid, &threads));
             if (Exited()) {
                 std::fprintf(stderr, "the program ended while idle\n");
                 m_pid = -1;
