@@ -57,17 +57,24 @@ void GameWindowFixture::TearDown()
     std::system(("rm -rf '" + m_dataHome + "'").c_str());
 }
 
-void GameWindowFixture::Launch()
+void GameWindowFixture::Launch(const std::vector<std::string>& environment)
 {
     ASSERT_TRUE(WaitForNoWindow(GAME_TITLE));
-    game = std::make_unique<RunningProgram>(
-        "/usr/bin/env", std::vector<std::string>{"XDG_DATA_HOME=" + m_dataHome, BuildFolder() + "/bin/glorp-brixel"});
+    std::vector<std::string> arguments = environment;
+    arguments.push_back("XDG_DATA_HOME=" + m_dataHome);
+    arguments.push_back(BuildFolder() + "/bin/glorp-brixel");
+    game = std::make_unique<RunningProgram>("/usr/bin/env", arguments);
     window = WaitForWindow(GAME_TITLE);
     ASSERT_NE(window, 0u) << game->GetErrors();
     ASSERT_TRUE(WaitForSize(window, 800, 600 + STRIP));
     ASSERT_TRUE(WaitForFrame(window, 800, 600 + STRIP)) << game->GetErrors();
     geometry = GetGeometry(window);
     Shell("xdotool windowfocus --sync " + std::to_string(window));
+    WaitForTheMenu();
+}
+
+void GameWindowFixture::WaitForTheMenu()
+{
     // Before the menu the loading screen is black where the description
     // box, the logo window and the score box are.
     Points landmarks = {{97, 300 + STRIP}, {400, 120 + STRIP}, {700, 400 + STRIP}};

@@ -32,10 +32,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the game and waits for its main menu's first look. The window
+    // Starts the game, with "NAME=value" settings added to its
+    // environment, and waits for its main menu's first look. The window
     // takes the keyboard focus first: on the test display a first focus
     // given later reaches the game as a lost focus and pauses it.
-    void Launch();
+    void Launch(const std::vector<std::string>& environment = {});
+    // Waits for the main menu's look (after the loading screen).
+    void WaitForTheMenu();
     // Quits with the game's shortcut; the test fails unless it exits with 0.
     void Quit();
 

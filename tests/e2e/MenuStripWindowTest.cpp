@@ -1,0 +1,189 @@
+// The real game driven through its main menu's menu strip: a game number,
+// Armageddon games ended from the pause menu with their high scores kept
+// and offered online, the menu's choices across a restart, the setup
+// dialogs from the keyboard, and the help and about screens.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "GameWindowFixture.h"
+#include "net/ReferenceService.h"
+
+namespace {
+
+// Strip titles and entries, in window pixels: entries are 22 apart from
+// the first at 36, and a separator takes 9.
+const int GAME_MENU_X = 35;
+const int MODE_MENU_X = 96;
+const int HELP_MENU_X = 456;
+const int START_GAME_Y = 36;
+const int REPLAY_GAME_Y = 80;
+const int SELECT_GAME_NUMBER_Y = 102;
+const int ARMAGEDDON_Y = 102;
+const int ABOUT_Y = 36;
+const int GAME_HELP_Y = 58;
+
+// Game-area regions.
+const Points DESCRIPTION = Grid(20, 240, 175, 480, 7);
+const Points SCORES = Grid(630, 240, 780, 545, 8);
+const Points GAME_NUMBER = Grid(700, 582, 798, 598, 2);
+const Points MIDDLE = Grid(240, 200, 560, 420, 16);
+const Points BOARD = Grid(30, 40, 620, 480, 20);
+const Points PIECES_USED = Grid(655, 56, 795, 74, 3);
+const Points SCORE = Grid(670, 462, 790, 490, 3);
+const Points STRIP_GAME_TITLE = {{GAME_MENU_X, STRIP / 2}};
+
+// Game 12's first piece fired straight up scores.
+const char* const SCORING_GAME = "1 2";
+
+class MenuStripWindowTest : public GameWindowFixture {
+protected:
+    // Game > Select Game Number..., the digits typed into its dialog.
+    void ChooseGameNumber(const char* digits)
+    {
+        Pixels menu = Now(MIDDLE);
+        ChooseFromStrip(GAME_MENU_X, SELECT_GAME_NUMBER_Y);
+        ASSERT_NE(WaitForPixelsChange(window, MIDDLE, menu), menu) << "no game-number dialog";
+        Pixels none = Now(GAME_NUMBER);
+        PressKeys(window, std::string(digits) + " Return");
+        ASSERT_NE(WaitForPixelsChange(window, GAME_NUMBER, none), none) << "no \"Game #\" on the menu";
+    }
+
+    // From the strip's entry into the game.
+    void StartGame(int titleX, int entryY)
+    {
+        Pixels menu = Now(BOARD);
+        ChooseFromStrip(titleX, entryY);
+        ASSERT_NE(WaitForPixelsChange(window, BOARD, menu), menu) << "no game started";
+    }
+
+    // The cannon fires its first piece straight up once it is ready: the
+    // pointer has not moved since the cannon took it. Returns once the shot
+    // has scored.
+    void PlayOneScoringShot()
+    {
+        Pixels used = Now(PIECES_USED);
+        Pixels score = Now(SCORE);
+        for (int attempt = 0; attempt < 20 && Now(PIECES_USED) == used; ++attempt) {
+            Shell("xdotool click 1");
+            WaitForPixelsChange(window, PIECES_USED, used, 1500);
+        }
+        ASSERT_NE(Now(PIECES_USED), used) << "the cannon never fired";
+        ASSERT_NE(WaitForPixelsChange(window, SCORE, score), score) << "the shot did not score";
+    }
+
+    // Escape pauses (F10 before it finds the strip resting while the cannon
+    // holds the pointer), E ends the game, the high-score entry comes and
+    // takes the typed name; then the question whether to send it.
+    void EndWithTheName(const std::string& nameKeys)
+    {
+        Pixels closed = Now(STRIP_GAME_TITLE);
+        Pixels playing = Now(MIDDLE);
+        PressKeys(window, "F10 Escape e");
+        WaitForPixelsChange(window, MIDDLE, playing);
+        Pixels entry = WaitForSteady(MIDDLE);
+        EXPECT_EQ(Now(STRIP_GAME_TITLE), closed) << "the strip opened during play";
+        PressKeys(window, nameKeys + " Return");
+        WaitForPixelsChange(window, MIDDLE, entry);
+        EXPECT_NE(WaitForSteady(MIDDLE), entry) << "no \"Submit score online?\"";
+    }
+
+    // The game fades out and the menu comes back.
+    void ExpectBackOnTheMenu()
+    {
+        Pixels board = Now(BOARD);
+        WaitForPixelsChange(window, BOARD, board);
+        WaitForTheMenu();
+    }
+};
+
+TEST_F(MenuStripWindowTest, ArmageddonScoresAreKeptOfferedOnlineAndTheChoicesLast)
+{
+    ReferenceService service;
+    ASSERT_TRUE(service.IsRunning()) << service.GetError();
+    Launch({"GLORP_SCORE_SERVICE=127.0.0.1:" + std::to_string(service.GetPort())});
+    Pixels single = Now(DESCRIPTION);
+    ChooseFromStrip(MODE_MENU_X, ARMAGEDDON_Y);
+    ASSERT_NE(WaitForPixelsChange(window, DESCRIPTION, single), single) << "not Armageddon";
+    Pixels armageddon = WaitForSteady(DESCRIPTION);
+    Pixels scores = WaitForSteady(SCORES);
+
+    // Ended at once: "No" sends nothing, and a score of 0 is no high score.
+    StartGame(GAME_MENU_X, START_GAME_Y);
+    EndWithTheName("A n n");
+    PressKeys(window, "Escape");
+    ExpectBackOnTheMenu();
+    EXPECT_EQ(WaitForSteady(SCORES), scores);
+    EXPECT_TRUE(service.GetLog().empty());
+
+    // Game 12 scores: "Yes" sends it, and the menu lists it.
+    ChooseGameNumber(SCORING_GAME);
+    Pixels numbered = Now(GAME_NUMBER);
+    StartGame(GAME_MENU_X, START_GAME_Y);
+    PlayOneScoringShot();
+    EndWithTheName("B o");
+    PressKeys(window, "Return");
+    EXPECT_NE(WaitForPixelsChange(window, SCORES, scores), scores) << "not back on the menu with the score";
+    EXPECT_NE(Now(GAME_NUMBER), numbered) << "the chosen number serves one game only";
+    std::vector<std::string> games = service.GetGames();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_NE(games[0].find(" Bo "), std::string::npos) << games[0];
+
+    // The same game again with the service gone: "Error posting score",
+    // then the menu, and the score is kept all the same.
+    service.Stop();
+    scores = WaitForSteady(SCORES);
+    StartGame(GAME_MENU_X, REPLAY_GAME_Y);
+    PlayOneScoringShot();
+    EndWithTheName("C y");
+    Pixels question = Now(MIDDLE);
+    PressKeys(window, "Return");
+    EXPECT_NE(WaitForPixelsChange(window, MIDDLE, question), question) << "no error box";
+    PressKeys(window, "Return");
+    EXPECT_NE(WaitForPixelsChange(window, SCORES, scores), scores) << "not back on the menu with the score";
+    Quit();
+    std::string table = DataFile("HighScores.dat");
+    EXPECT_EQ(table.find("Ann"), std::string::npos);
+    EXPECT_NE(table.find("Bo"), std::string::npos);
+    EXPECT_NE(table.find("Cy"), std::string::npos);
+
+    // The mode chosen from the strip is the one the next run opens on.
+    Launch();
+    EXPECT_EQ(WaitForPixels(window, DESCRIPTION, armageddon), armageddon);
+    Quit();
+}
+
+TEST_F(MenuStripWindowTest, SetupDialogsFromTheKeyboardThenHelpAndAbout)
+{
+    Launch();
+    Pixels menu = WaitForSteady(MIDDLE);
+    // Mode, up to its last entry: "Custom Setup...". Its Ok closes it.
+    PressKeys(window, "F10 Right Up Return");
+    ASSERT_NE(WaitForPixelsChange(window, MIDDLE, menu), menu) << "no custom setup";
+    Click(477, 404);  // "Ok"
+    EXPECT_EQ(WaitForPixels(window, MIDDLE, menu), menu) << "the custom setup stayed";
+
+    // Mode > Tournament, then Game > Start Game: the tournament setup,
+    // which Cancel closes.
+    Pixels single = Now(DESCRIPTION);
+    PressKeys(window, "F10 Right Down Down Down Down Down Return");
+    ASSERT_NE(WaitForPixelsChange(window, DESCRIPTION, single), single) << "not Tournament";
+    menu = WaitForSteady(MIDDLE);
+    PressKeys(window, "F10 Return");
+    ASSERT_NE(WaitForPixelsChange(window, MIDDLE, menu), menu) << "no tournament setup";
+    Click(362, 343);  // "Cancel"
+    EXPECT_EQ(WaitForPixels(window, MIDDLE, menu), menu) << "the tournament setup stayed";
+
+    ChooseFromStrip(HELP_MENU_X, GAME_HELP_Y);
+    ASSERT_NE(WaitForPixelsChange(window, MIDDLE, menu), menu) << "no help";
+    Click(114, 522);  // "Close Help"
+    EXPECT_EQ(WaitForPixels(window, MIDDLE, menu), menu) << "the help stayed";
+    ChooseFromStrip(HELP_MENU_X, ABOUT_Y);
+    ASSERT_NE(WaitForPixelsChange(window, MIDDLE, menu), menu) << "no about screen";
+    PressKeys(window, "Escape");
+    EXPECT_EQ(WaitForPixels(window, MIDDLE, menu), menu) << "the about screen stayed";
+    Quit();
+}
+
+}  // namespace
