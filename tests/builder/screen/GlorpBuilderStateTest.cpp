@@ -44,6 +44,9 @@ public:
         state.reset();
         mainMenu.reset();
         app.GetStacks().Clear();
+        // The loader outlives the theme, which may hold groups it made.
+        builder = nullptr;
+        theme = nullptr;
         loader->Shutdown();
     }
 
