@@ -57,12 +57,12 @@ const Expected EXPECTED[] = {
     {"Themes/default/Sounds/wedied.ogg", 1, EFFECT_RATE, 1.0, 2.5},
     {"Themes/default/Sounds/spider_web.ogg", 1, EFFECT_RATE, 0.05, 0.3},
     {"Themes/default/Sounds/spider_move.ogg", 1, EFFECT_RATE, 0.05, 0.3},
-    {"BGM/Rumo's Glide.ogg", 2, MUSIC_RATE, 30.0, 90.0},
-    {"BGM/Tobb's City Diner.ogg", 2, MUSIC_RATE, 30.0, 90.0},
-    {"BGM/Kelvanta's Catch Of The Day.ogg", 2, MUSIC_RATE, 30.0, 90.0},
-    {"BGM/Brundy Pyramids.ogg", 2, MUSIC_RATE, 30.0, 90.0},
-    {"BGM/Lirra Breeze.ogg", 2, MUSIC_RATE, 30.0, 90.0},
-    {"BGM/Quorbed Forest.ogg", 2, MUSIC_RATE, 30.0, 90.0},
+    {"BGM/Rumo's Glide.ogg", 2, MUSIC_RATE, 150.0, 240.0},
+    {"BGM/Tobb's City Diner.ogg", 2, MUSIC_RATE, 150.0, 240.0},
+    {"BGM/Kelvanta's Catch Of The Day.ogg", 2, MUSIC_RATE, 150.0, 240.0},
+    {"BGM/Brundy Pyramids.ogg", 2, MUSIC_RATE, 150.0, 240.0},
+    {"BGM/Lirra Breeze.ogg", 2, MUSIC_RATE, 150.0, 240.0},
+    {"BGM/Quorbed Forest.ogg", 2, MUSIC_RATE, 150.0, 240.0},
 };
 
 const int FULL_SCALE = 32767;

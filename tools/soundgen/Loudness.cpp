@@ -59,12 +59,10 @@ std::vector<double> Filtered(const Mono& samples, std::vector<Biquad> stages) {
 
 double LoudnessOf(double meanSquare) { return -0.691 + 10.0 * std::log10(meanSquare); }
 
-}  // namespace
-
-double IntegratedLoudness(const std::vector<const Mono*>& channels, double rate) {
+// Running sums of the K-weighted power summed over the channels (front
+// channels weigh 1): entry i holds the power of samples [0, i[.
+std::vector<double> PowerPrefix(const std::vector<const Mono*>& channels, double rate) {
   const size_t n = channels.empty() ? 0 : channels[0]->size();
-  if (n == 0) return -std::numeric_limits<double>::infinity();
-  // Sum over channels of the K-weighted squares (front channels weigh 1).
   std::vector<double> power(n, 0.0);
   for (const Mono* channel : channels) {
     const std::vector<double> weighted = Filtered(*channel, KWeighting(rate));
@@ -72,7 +70,15 @@ double IntegratedLoudness(const std::vector<const Mono*>& channels, double rate)
   }
   std::vector<double> prefix(n + 1, 0.0);
   for (size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + power[i];
+  return prefix;
+}
 
+}  // namespace
+
+namespace {
+
+// Integrated loudness from the power's running sums, over n samples.
+double Integrated(const std::vector<double>& prefix, size_t n, double rate) {
   const size_t block = std::min(n, static_cast<size_t>(std::lround(0.4 * rate)));
   const size_t hop = std::max<size_t>(1, block / 4);
   std::vector<double> blocks;
@@ -93,6 +99,29 @@ double IntegratedLoudness(const std::vector<const Mono*>& channels, double rate)
     }
   }
   return LoudnessOf(gated / static_cast<double>(count));
+}
+
+}  // namespace
+
+double IntegratedLoudness(const std::vector<const Mono*>& channels, double rate) {
+  const size_t n = channels.empty() ? 0 : channels[0]->size();
+  if (n == 0) return -std::numeric_limits<double>::infinity();
+  return Integrated(PowerPrefix(channels, rate), n, rate);
+}
+
+double DeepestDip(const std::vector<const Mono*>& channels, double rate) {
+  const size_t n = channels.empty() ? 0 : channels[0]->size();
+  const size_t window = static_cast<size_t>(std::lround(3.0 * rate));
+  if (n < window) return 0.0;
+  const std::vector<double> prefix = PowerPrefix(channels, rate);
+  const double integrated = Integrated(prefix, n, rate);
+  double quietest = std::numeric_limits<double>::infinity();
+  for (size_t start = 0; start < n; start += static_cast<size_t>(rate)) {
+    const size_t end = start + window;
+    const double sum = end <= n ? prefix[end] - prefix[start] : prefix[n] - prefix[start] + prefix[end - n];
+    quietest = std::min(quietest, LoudnessOf(sum / static_cast<double>(window)));
+  }
+  return std::max(0.0, integrated - quietest);
 }
 
 double EnergyAboveDb(const std::vector<const Mono*>& channels, double rate, double hz) {

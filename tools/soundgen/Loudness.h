@@ -14,6 +14,11 @@ namespace soundgen {
 // so short effects get a figure instead of silence. -inf on silence.
 double IntegratedLoudness(const std::vector<const Mono*>& channels, double rate);
 
+// How far the short-term loudness (3 s windows, a second apart, wrapping
+// round the end as a loop does) falls below the integrated loudness at its
+// quietest, in LU; 0 for clips shorter than one window.
+double DeepestDip(const std::vector<const Mono*>& channels, double rate);
+
 // The energy above hz relative to all of it, in dB (a fourth-order
 // Butterworth high pass); -inf on silence.
 double EnergyAboveDb(const std::vector<const Mono*>& channels, double rate, double hz);

@@ -66,11 +66,22 @@ Progression Concat(std::initializer_list<Progression> parts) {
   return all;
 }
 
+// A track in three parts, each about a minute: the tune with its A and B
+// sections, a bridge that plays them a fourth higher with another voice
+// leading, and the tune again. Each part renders once, on its own thread.
+Stereo WithBridge(Section (*part)(double transpose, bool bridge)) {
+  const std::vector<Section> parts =
+      RenderSections({[part] { return part(0.0, false); }, [part] { return part(5.0, true); }});
+  return Arrange({&parts[0], &parts[1], &parts[0]});
+}
+
 }  // namespace
+
+namespace {
 
 // Airy and hopeful: a breathy flute in G major pentatonic over a soft pad,
 // plucked guitar and a shaker.
-Stereo LirraBreeze() {
+Section LirraBreezePart(double transpose, bool bridge) {
   const double BAR = 4.0;
   const Progression A = {{"G3 B3 D4", 4}, {"E3 G3 B3", 4}, {"C3 E3 G3", 4}, {"D3 F#3 A3", 4},
                          {"G3 B3 D4", 4}, {"E3 G3 B3", 4}, {"C3 E3 G3", 2}, {"D3 F#3 A3", 2}, {"G3 B3 D4", 4}};
@@ -83,7 +94,7 @@ Stereo LirraBreeze() {
       "E5/1.5 D5/.5 E5/1 G5/1 | D5/2 B4/2 | A4/1 B4/1 D5/1 E5/1 | D5/3 r/1 |"
       "G5/1.5 E5/.5 D5/1 B4/1 | A4/1 B4/.5 A4/.5 G4/1 E4/1 | G4/1 A4/1 B4/1 A4/1 | G4/4";
   const Progression chords = Concat({A, B, A, B});
-  Song song(96.0, 32 * BAR);
+  Song song(96.0, 32 * BAR, 0.5, transpose);
 
   Each(chords, 0.0, [&](double beat, double beats, const char* chord) {
     song.Chord(Pad, beat, beats, chord, 0.16f, 0.0f, 0.6f);
@@ -105,19 +116,29 @@ Stereo LirraBreeze() {
   }
   for (int pass = 0; pass < 2; ++pass) {
     const double start = pass * 16 * BAR;
-    Phrase(song, Flute, start, 8 * BAR, MELODY_A, 0.55f, 0.1f, 0.35f);
-    Phrase(song, Flute, start + 8 * BAR, 8 * BAR, MELODY_B, 0.55f, 0.1f, 0.35f);
-    // A glockenspiel shadows the tune, louder the second time round.
-    const float glock = pass == 1 ? 0.22f : 0.16f;
-    Phrase(song, Vibes, start, 8 * BAR, MELODY_A, glock, -0.2f, 0.5f, 12.0);
-    Phrase(song, Vibes, start + 8 * BAR, 8 * BAR, MELODY_B, glock, -0.2f, 0.5f, 12.0);
+    // In the bridge the glockenspiel leads and the flute answers below.
+    const Instrument lead = bridge ? Vibes : Flute;
+    const float level = bridge ? 0.42f : 0.55f;
+    Phrase(song, lead, start, 8 * BAR, MELODY_A, level, 0.1f, 0.35f);
+    Phrase(song, lead, start + 8 * BAR, 8 * BAR, MELODY_B, level, 0.1f, 0.35f);
+    // A shadow of the tune, louder the second time round.
+    const Instrument shadow = bridge ? Flute : Vibes;
+    const float glock = (pass == 1 ? 0.22f : 0.16f) * (bridge ? 1.3f : 1.0f);
+    Phrase(song, shadow, start, 8 * BAR, MELODY_A, glock, -0.2f, 0.5f, bridge ? -12.0 : 12.0);
+    Phrase(song, shadow, start + 8 * BAR, 8 * BAR, MELODY_B, glock, -0.2f, 0.5f, bridge ? -12.0 : 12.0);
   }
   return song.Mix(0.6, 0.9f);
 }
 
+}  // namespace
+
+Stereo LirraBreeze() { return WithBridge(LirraBreezePart); }
+
+namespace {
+
 // A seaside jig in 6/8: squeezebox tune, plucked bass and guitar, woodblock.
 // One beat here is an eighth note.
-Stereo KelvantasCatch() {
+Section KelvantasCatchPart(double transpose, bool bridge) {
   const double BAR = 6.0;
   const Progression A = {{"D3 F#3 A3", 6}, {"G3 B3 D4", 6}, {"D3 F#3 A3", 6}, {"A3 C#4 E4", 6},
                          {"D3 F#3 A3", 6}, {"G3 B3 D4", 6}, {"A3 C#4 E4", 6}, {"D3 F#3 A3", 6}};
@@ -130,14 +151,17 @@ Stereo KelvantasCatch() {
       "A5/2 F#5/1 A5/2 F#5/1 | G5/2 E5/1 G5/2 E5/1 | F#5/1 G5/1 A5/1 B5/2 A5/1 | G5/1 F#5/1 E5/1 F#5/1 E5/1 D5/1 |"
       "A5/2 F#5/1 A5/2 F#5/1 | G5/1 F#5/1 E5/1 D5/2 B4/1 | A4/1 B4/1 C#5/1 E5/2 C#5/1 | D5/4 r/2";
   const bool PART_IS_B[] = {false, false, true, true, false, false, true, true};
-  Song song(330.0, 8 * 8 * BAR);
+  Song song(330.0, 8 * 8 * BAR, 0.5, transpose);
   for (int part = 0; part < 8; ++part) {
     const double start = part * 8 * BAR;
     const Progression& chords = PART_IS_B[part] ? B : A;
     const char* melody = PART_IS_B[part] ? MELODY_B : MELODY_A;
-    Phrase(song, Squeezebox, start, 8 * BAR, melody, 0.5f, 0.15f, 0.25f);
+    // In the bridge the flute takes the tune and the squeezebox shadows it.
+    const Instrument lead = bridge ? Flute : Squeezebox;
+    const Instrument shadow = bridge ? Squeezebox : Flute;
+    Phrase(song, lead, start, 8 * BAR, melody, bridge ? 0.45f : 0.5f, 0.15f, 0.25f);
     if (part % 2 == 1) Phrase(song, Squeezebox, start, 8 * BAR, melody, 0.22f, -0.15f, 0.25f, -12.0);
-    if (part >= 4) Phrase(song, Flute, start, 8 * BAR, melody, 0.2f, 0.4f, 0.4f, 12.0);
+    if (part >= 4 || bridge) Phrase(song, shadow, start, 8 * BAR, melody, 0.2f, 0.4f, 0.4f, bridge ? 0.0 : 12.0);
     Each(chords, start, [&](double beat, double, const char* chord) {
       const double root = Into(Song::Root(chord), 38.0);
       // Oom-pah on each dotted quarter: bass, then a guitar chord.
@@ -159,9 +183,15 @@ Stereo KelvantasCatch() {
   return song.Mix(0.55, 0.8f);
 }
 
+}  // namespace
+
+Stereo KelvantasCatch() { return WithBridge(KelvantasCatchPart); }
+
+namespace {
+
 // Mysterious woodland in D dorian: kalimba arpeggios over a low drone, a
 // wooden flute, log drums and an owl now and then.
-Stereo QuorbedForest() {
+Section QuorbedForestPart(double transpose, bool bridge) {
   const double BAR = 4.0;
   const Progression A = {{"D3 F3 A3", 4}, {"G3 B3 D4", 4}, {"D3 F3 A3", 4}, {"C3 E3 G3", 4},
                          {"D3 F3 A3", 4}, {"G3 B3 D4", 4}, {"F3 A3 C4", 4}, {"A3 C4 E4", 4}};
@@ -174,7 +204,7 @@ Stereo QuorbedForest() {
       "A5/2 G5/1 F5/1 | G5/1.5 A5/.5 B5/2 | A5/1 F5/1 D5/2 | E5/1 G5/1 C5/2 |"
       "D5/1 E5/1 F5/1 G5/1 | A5/1.5 B5/.5 G5/2 | F5/1 E5/1 C5/1 E5/1 | D5/4";
   const double LENGTH = 24 * BAR;
-  Song song(84.0, LENGTH);
+  Song song(84.0, LENGTH, 0.5, transpose);
   // The drone spans the whole loop; its release crossfades into its own swell.
   song.Play(Drone, 0.0, LENGTH, 38, 0.3f, -0.1f, 0.3f);
   song.Play(Drone, 0.0, LENGTH, 45, 0.2f, 0.1f, 0.3f);
@@ -195,17 +225,26 @@ Stereo QuorbedForest() {
     for (int k = 0; k < 8; ++k) song.Play(Shaker, beat + 0.5 * k, 0.25, 0, k % 2 ? 0.2f : 0.12f, 0.5f, 0.4f);
     if (bar >= 8) song.Play(Kick, beat, 0.5, 36, 0.28f, 0.0f, 0.0f);
   }
-  Phrase(song, Flute, 8 * BAR, 8 * BAR, MELODY_A, 0.5f, 0.05f, 0.5f, -12.0);
-  Phrase(song, Flute, 16 * BAR, 8 * BAR, MELODY_B, 0.5f, 0.05f, 0.5f, -12.0);
+  // The bridge's reed plays the tune from the start, over the drone's new root.
+  const Instrument lead = bridge ? Reed : Flute;
+  if (bridge) Phrase(song, lead, 0.0, 8 * BAR, MELODY_B, 0.3f, -0.05f, 0.5f, -12.0);
+  Phrase(song, lead, 8 * BAR, 8 * BAR, MELODY_A, bridge ? 0.3f : 0.5f, 0.05f, 0.5f, -12.0);
+  Phrase(song, lead, 16 * BAR, 8 * BAR, MELODY_B, bridge ? 0.3f : 0.5f, 0.05f, 0.5f, -12.0);
   // Hoo-hoo, from somewhere off to the side.
   song.Line(Owl, 5 * BAR + 1.0, "A4/.5 r/.25 F4/1", 0.3f, -0.7f, 0.9f);
   song.Line(Owl, 21 * BAR + 2.0, "A4/.5 r/.25 F4/1", 0.26f, 0.7f, 0.9f);
   return song.Mix(0.8, 1.0f);
 }
 
+}  // namespace
+
+Stereo QuorbedForest() { return WithBridge(QuorbedForestPart); }
+
+namespace {
+
 // Smooth and laid back in F major: a gliding square lead over a warm pad,
 // round bass and a gently swung hi-hat.
-Stereo RumosGlide() {
+Section RumosGlidePart(double transpose, bool bridge) {
   const double BAR = 4.0;
   const Progression A = {{"F3 A3 C4 E4", 4}, {"D3 F3 A3 C4", 4}, {"G3 Bb3 D4 F4", 4}, {"C3 E3 G3 Bb3", 4},
                          {"F3 A3 C4 E4", 4}, {"A3 C4 E4 G4", 4}, {"Bb2 D3 F3 A3", 4}, {"C3 E3 G3 Bb3", 4}};
@@ -218,7 +257,7 @@ Stereo RumosGlide() {
   const char* MELODY_B =
       "D5/1 F5/1 A5/1.5 G5/.5 | E5/2 C5/2 | D5/1 Bb4/.5 D5/.5 G5/1 F5/1 | E5/1 G5/1 Bb5/2 |"
       "A5/1.5 G5/.5 F5/1 C5/1 | D5/1 F5/1 A5/2 | G5/1 F5/1 E5/1 G5/1 | F5/4";
-  Song song(100.0, 32 * BAR, 0.6);
+  Song song(100.0, 32 * BAR, 0.6, transpose);
   int section = 0;
   for (const Progression* part : {&A, &B, &A, &B}) {
     const double start = section * 8 * BAR;
@@ -250,15 +289,26 @@ Stereo RumosGlide() {
   }
   for (int pass = 0; pass < 2; ++pass) {
     const double start = pass * 16 * BAR;
-    Phrase(song, GlideLead, start, 8 * BAR, MELODY_A, 0.42f, 0.0f, 0.35f);
-    Phrase(song, GlideLead, start + 8 * BAR, 8 * BAR, MELODY_B, 0.42f, 0.0f, 0.35f);
+    // The bridge hands the tune to the vibes, the glide answering an octave down.
+    Phrase(song, bridge ? Vibes : GlideLead, start, 8 * BAR, MELODY_A, bridge ? 0.4f : 0.42f, 0.0f, 0.35f);
+    Phrase(song, bridge ? Vibes : GlideLead, start + 8 * BAR, 8 * BAR, MELODY_B, bridge ? 0.4f : 0.42f, 0.0f, 0.35f);
+    if (bridge) {
+      Phrase(song, GlideLead, start, 8 * BAR, MELODY_A, 0.2f, -0.3f, 0.4f, -12.0);
+      Phrase(song, GlideLead, start + 8 * BAR, 8 * BAR, MELODY_B, 0.2f, -0.3f, 0.4f, -12.0);
+    }
   }
   return song.Mix(0.65, 0.9f);
 }
 
+}  // namespace
+
+Stereo RumosGlide() { return WithBridge(RumosGlidePart); }
+
+namespace {
+
 // The desert in E phrygian dominant: a plucked oud tune and a reedy answer
 // over a drone fifth, strummed chords and the frame drum's dum-tek.
-Stereo BrundyPyramids() {
+Section BrundyPyramidsPart(double transpose, bool bridge) {
   const double BAR = 4.0;
   const Progression A = {{"E3 G#3 B3", 4}, {"F3 A3 C4", 4}, {"E3 G#3 B3", 4}, {"A3 C4 E4", 4},
                          {"E3 G#3 B3", 4}, {"A3 C4 E4", 4}, {"F3 A3 C4", 4}, {"E3 G#3 B3", 4}};
@@ -274,7 +324,7 @@ Stereo BrundyPyramids() {
       "B4/.5 C5/.5 B4/.5 A4/.5 G#4/2 | E5/1.5 D5/.5 C5/1 B4/1 | A4/1 C5/.5 B4/.5 A4/1 G#4/1 |"
       "F4/.5 E4/.5 F4/.5 G#4/.5 A4/1 G#4/.5 F4/.5 | E4/4";
   const double LENGTH = 32 * BAR;
-  Song song(110.0, LENGTH);
+  Song song(110.0, LENGTH, 0.5, transpose);
   song.Play(Drone, 0.0, LENGTH, 40, 0.3f, -0.15f, 0.3f);
   song.Play(Drone, 0.0, LENGTH, 47, 0.2f, 0.15f, 0.3f);
   Each(Concat({A, B, A, B}), 0.0, [&](double beat, double, const char* chord) {
@@ -300,19 +350,28 @@ Stereo BrundyPyramids() {
   }
   for (int pass = 0; pass < 2; ++pass) {
     const double start = pass * 16 * BAR;
-    Phrase(song, Oud, start, 8 * BAR, MELODY_A, 0.6f, 0.1f, 0.3f);
-    Phrase(song, Oud, start + 8 * BAR, 8 * BAR, MELODY_B, 0.6f, 0.1f, 0.3f);
-    if (pass == 1) {
-      Phrase(song, Reed, start, 8 * BAR, MELODY_A, 0.2f, 0.35f, 0.45f, 12.0);
-      Phrase(song, Reed, start + 8 * BAR, 8 * BAR, MELODY_B, 0.2f, 0.35f, 0.45f, 12.0);
+    // In the bridge the reed leads from the first bar and the oud answers.
+    const Instrument lead = bridge ? Reed : Oud;
+    const Instrument answer = bridge ? Oud : Reed;
+    Phrase(song, lead, start, 8 * BAR, MELODY_A, bridge ? 0.3f : 0.6f, 0.1f, 0.3f, bridge ? 12.0 : 0.0);
+    Phrase(song, lead, start + 8 * BAR, 8 * BAR, MELODY_B, bridge ? 0.3f : 0.6f, 0.1f, 0.3f, bridge ? 12.0 : 0.0);
+    if (pass == 1 || bridge) {
+      Phrase(song, answer, start, 8 * BAR, MELODY_A, bridge ? 0.4f : 0.2f, 0.35f, 0.45f, bridge ? 0.0 : 12.0);
+      Phrase(song, answer, start + 8 * BAR, 8 * BAR, MELODY_B, bridge ? 0.4f : 0.2f, 0.35f, 0.45f, bridge ? 0.0 : 12.0);
     }
   }
   return song.Mix(0.7, 0.9f);
 }
 
+}  // namespace
+
+Stereo BrundyPyramids() { return WithBridge(BrundyPyramidsPart); }
+
+namespace {
+
 // A retro diner: swung walking bass, electric piano comping, vibes and a
 // muted horn on the tune, brushes, and a bright finale before it comes round.
-Stereo TobbsCityDiner() {
+Section TobbsCityDinerPart(double transpose, bool bridge) {
   const double BAR = 4.0;
   const Progression A = {{"C3 E3 G3 A3", 4}, {"A2 C#3 E3 G3", 4}, {"D3 F3 A3 C4", 4}, {"G2 B2 D3 F3", 4},
                          {"C3 E3 G3 A3", 4}, {"A2 C#3 E3 G3", 4}, {"D3 F3 A3 C4", 2}, {"G2 B2 D3 F3", 2},
@@ -333,7 +392,7 @@ Stereo TobbsCityDiner() {
       "E6/1 D6/.5 C6/.5 A5/1 G5/1 | A5/.5 C6/.5 E6/1 D6/2 | D6/1 B5/1 G5/1 B5/1 | C6/2 r/2";
   const Progression chords = Concat({A, A, B, A, FINALE});
   const double LENGTH = 40 * BAR;
-  Song song(140.0, LENGTH, 0.64);
+  Song song(140.0, LENGTH, 0.64, transpose);
 
   // Walking bass: root, third, fifth, then a half step into the next chord.
   double beat = 0.0;
@@ -382,14 +441,23 @@ Stereo TobbsCityDiner() {
   song.Chord(Horn, hit, 1.5, "C4 E4 G4 A4 D5", 0.22f, 0.0f, 0.4f);
   song.Line(Brush, hit + 2.0, "C4/.667 C4/.667 C4/.667", 0.35f, -0.1f, 0.3f);
 
-  Phrase(song, Vibes, 0.0, 8 * BAR, MELODY_A, 0.45f, 0.15f, 0.3f);
-  Phrase(song, Horn, 8 * BAR, 8 * BAR, MELODY_A, 0.3f, 0.1f, 0.3f, -12.0);
-  Phrase(song, Vibes, 16 * BAR, 8 * BAR, MELODY_B, 0.45f, 0.15f, 0.3f);
+  // The bridge swaps the voices: the horn states the tune, the vibes answer.
+  const Instrument lead = bridge ? Horn : Vibes;
+  const Instrument second = bridge ? Vibes : Horn;
+  const double leadShift = bridge ? -12.0 : 0.0;
+  const double secondShift = bridge ? 0.0 : -12.0;
+  Phrase(song, lead, 0.0, 8 * BAR, MELODY_A, bridge ? 0.32f : 0.45f, 0.15f, 0.3f, leadShift);
+  Phrase(song, second, 8 * BAR, 8 * BAR, MELODY_A, bridge ? 0.4f : 0.3f, 0.1f, 0.3f, secondShift);
+  Phrase(song, lead, 16 * BAR, 8 * BAR, MELODY_B, bridge ? 0.32f : 0.45f, 0.15f, 0.3f, leadShift);
   Phrase(song, Vibes, 24 * BAR, 8 * BAR, MELODY_A, 0.4f, 0.15f, 0.3f);
   Phrase(song, Horn, 24 * BAR, 8 * BAR, MELODY_A, 0.2f, -0.1f, 0.3f, -12.0);
   Phrase(song, Vibes, 32 * BAR, 8 * BAR, MELODY_FINALE, 0.4f, 0.15f, 0.3f);
   Phrase(song, Horn, 32 * BAR, 8 * BAR, MELODY_FINALE, 0.28f, -0.1f, 0.35f, -12.0);
   return song.Mix(0.55, 0.8f);
 }
+
+}  // namespace
+
+Stereo TobbsCityDiner() { return WithBridge(TobbsCityDinerPart); }
 
 }  // namespace soundgen

@@ -4,8 +4,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 
 namespace soundgen {
@@ -49,7 +51,8 @@ void AddPanned(Stereo& bus, const Mono& note, size_t offset, float gain, float p
 
 }  // namespace
 
-Song::Song(double bpm, double beats, double swing) : m_beatSeconds(60.0 / bpm), m_beats(beats), m_swing(swing) {
+Song::Song(double bpm, double beats, double swing, double transpose)
+    : m_beatSeconds(60.0 / bpm), m_beats(beats), m_swing(swing), m_transpose(transpose) {
   const size_t size = SampleCount(beats * m_beatSeconds + TAIL_SECONDS, RATE);
   m_dry.left.assign(size, 0.0f);
   m_dry.right.assign(size, 0.0f);
@@ -70,7 +73,7 @@ void Song::Play(Instrument instrument, double beat, double beats, double midi, f
 double Song::Render(Instrument instrument, double beat, double beats, double midi, double fromHz, float velocity,
                     float pan, float send) {
   const double start = Seconds(beat);
-  const NoteSpec note{MidiToHz(midi), fromHz, Seconds(beat + beats) - start, velocity, m_seed++ * 2654435761u};
+  const NoteSpec note{MidiToHz(midi + m_transpose), fromHz, Seconds(beat + beats) - start, velocity, m_seed++ * 2654435761u};
   const Mono samples = instrument(note);
   const size_t offset = SampleCount(start, RATE);
   AddPanned(m_dry, samples, offset, 1.0f, pan);
@@ -122,20 +125,50 @@ double Song::Root(const char* chord) {
   return ParseNote(text);
 }
 
-Stereo Song::Mix(double roomSize, float wet) {
+Section Song::Mix(double roomSize, float wet) {
   // Notes may have grown the buses; keep both the same length.
   const size_t size = std::max({m_dry.left.size(), m_dry.right.size(), m_send.left.size(), m_send.right.size()});
   for (Mono* bus : {&m_dry.left, &m_dry.right, &m_send.left, &m_send.right}) bus->resize(size, 0.0f);
   Reverb reverb(RATE, roomSize, 0.5);
   reverb.Process(m_send, m_dry, wet);
+  return {m_dry, SampleCount(m_beats * m_beatSeconds, RATE)};
+}
 
-  const size_t loop = SampleCount(m_beats * m_beatSeconds, RATE);
+std::vector<Section> RenderSections(const std::vector<std::function<Section()>>& makers) {
+  std::vector<Section> sections(makers.size());
+  std::vector<std::exception_ptr> failures(makers.size());
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < makers.size(); ++i) {
+    threads.emplace_back([&, i] {
+      try {
+        sections[i] = makers[i]();
+      } catch (...) {
+        failures[i] = std::current_exception();
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+  return sections;
+}
+
+Stereo Arrange(const std::vector<const Section*>& order) {
+  size_t total = 0;
+  for (const Section* section : order) total += section->length;
   Stereo out;
-  out.left.assign(m_dry.left.begin(), m_dry.left.begin() + static_cast<std::ptrdiff_t>(loop));
-  out.right.assign(m_dry.right.begin(), m_dry.right.begin() + static_cast<std::ptrdiff_t>(loop));
-  for (size_t i = loop; i < size; ++i) {
-    out.left[(i - loop) % loop] += m_dry.left[i];
-    out.right[(i - loop) % loop] += m_dry.right[i];
+  out.left.assign(total, 0.0f);
+  out.right.assign(total, 0.0f);
+  size_t start = 0;
+  for (const Section* section : order) {
+    const size_t size = section->samples.left.size();
+    for (size_t i = 0; i < size; ++i) {
+      const size_t at = (start + i) % total;
+      out.left[at] += section->samples.left[i];
+      out.right[at] += section->samples.right[i];
+    }
+    start += section->length;
   }
   return out;
 }

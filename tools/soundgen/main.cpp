@@ -30,25 +30,31 @@ using namespace soundgen;
 namespace {
 
 constexpr float EFFECT_QUALITY = 0.4f;
-constexpr float MUSIC_QUALITY = 0.25f;
+// Near 64 kbit/s: the tracks run three to four minutes, and the package keeps
+// them at about 1.5 MB each.
+constexpr float MUSIC_QUALITY = 0.0f;
 constexpr double LISTEN_GAP_SECONDS = 0.6;
 constexpr double LOUDNESS_TOLERANCE = 1.0;  // LU either side of a member's target
 // Every track keeps some air: cymbals, breath, bright overtones. Below this
 // share above 2 kHz a mix sounds muffled.
 constexpr double HIGH_BAND_HZ = 2000.0;
 constexpr double MIN_MUSIC_HIGH_DB = -22.0;
+// A full mix: no stretch of a track (3 s of short-term loudness) drops more
+// than this below the whole when the tune rests.
+constexpr double MAX_MUSIC_DIP_LU = 6.0;
 
 // What the generator measured of one sound, for its checks and its report.
 struct Measured {
   double loudness = 0.0;  // LUFS
   float peak = 0.0f;
   double highDb = 0.0;  // energy above HIGH_BAND_HZ relative to all
+  double dip = 0.0;     // LU the short-term loudness falls below the whole
   double seconds = 0.0;
 };
 
 Measured Measure(const std::vector<const Mono*>& channels, double rate) {
   return {IntegratedLoudness(channels, rate), PeakOf(channels), EnergyAboveDb(channels, rate, HIGH_BAND_HZ),
-          static_cast<double>(channels[0]->size()) / rate};
+          DeepestDip(channels, rate), static_cast<double>(channels[0]->size()) / rate};
 }
 
 Measured Render(const Member& member, int serial, const std::string& path) {
@@ -62,8 +68,16 @@ Measured Render(const Member& member, int serial, const std::string& path) {
   } else {
     Stereo samples = member.track();
     MasterToLoudness({&samples.left, &samples.right}, MUSIC_RATE, member.lufs, MUSIC_PEAK, true);
-    measured = Measure({&samples.left, &samples.right}, MUSIC_RATE);
-    bytes = EncodeOgg({&samples.left, &samples.right}, MUSIC_RATE, MUSIC_QUALITY, serial);
+    // Minutes of music take a while to measure and to encode; both only read
+    // the samples, so they run side by side.
+    std::thread measuring([&] { measured = Measure({&samples.left, &samples.right}, MUSIC_RATE); });
+    try {
+      bytes = EncodeOgg({&samples.left, &samples.right}, MUSIC_RATE, MUSIC_QUALITY, serial);
+    } catch (...) {
+      measuring.join();
+      throw;
+    }
+    measuring.join();
   }
   WriteBytes(path, bytes);
   return measured;
@@ -83,6 +97,10 @@ std::string Check(const Member& member, const Measured& m) {
   if (member.track && !(m.highDb >= MIN_MUSIC_HIGH_DB)) {
     std::snprintf(text, sizeof text, "only %.1f dB above %.0f Hz (at least %.0f)", m.highDb, HIGH_BAND_HZ,
                   MIN_MUSIC_HIGH_DB);
+    return text;
+  }
+  if (member.track && m.dip > MAX_MUSIC_DIP_LU) {
+    std::snprintf(text, sizeof text, "drops %.1f LU below its loudness (at most %.0f)", m.dip, MAX_MUSIC_DIP_LU);
     return text;
   }
   return {};
@@ -131,8 +149,8 @@ int Generate(const std::filesystem::path& folder, const std::filesystem::path& l
   if (verbose) {
     for (size_t i = 0; i < members.size(); ++i) {
       const Measured& m = measured[i];
-      std::printf("%-45s %6.1f s %7.2f LUFS (%5.1f) peak %5.3f above 2 kHz %6.1f dB\n", members[i].name, m.seconds,
-                  m.loudness, members[i].lufs, static_cast<double>(m.peak), m.highDb);
+      std::printf("%-45s %6.1f s %7.2f LUFS (%5.1f) peak %5.3f above 2 kHz %6.1f dB dip %4.1f LU\n", members[i].name,
+                  m.seconds, m.loudness, members[i].lufs, static_cast<double>(m.peak), m.highDb, m.dip);
     }
   }
   if (!errors.empty()) {
