@@ -91,14 +91,20 @@ HelpDialog::HelpDialog(Application* application, HelpData* data)
     m_title = MakeRef<GWLabel>(titleFont.Get(), Color::Yellow, SString::blank);
     m_panel->AddControl(m_title.Get());
 
+    // A label is measured and drawn from the top of its own ink, which
+    // "Score" has higher than "Danger" and "Danger" deeper: the topics stand
+    // on baselines a whole line apart, as a capital's, so the column reads evenly.
+    const float pitch = static_cast<float>(m_topicFont->GetStringHeight("Hg")) + SPACING;
+    const int capital = m_topicFont->GetStringBaseline("H");
     float y = TOPIC_TOP;
     for (const HelpTopic* topic = data->TopicBegin(); topic != data->TopicEnd(); ++topic) {
-        RefPtr<GWLabel> label = MakeRef<GWLabel>(m_topicFont.Get(), Color::Yellow, SString(topic->name));
-        label->SetPosition(Vec3(TOPIC_LEFT, y, 0));
-        label->AddEventHandler(MakeRef<TopicSwitcher>(this, SString(topic->name)).Get());
+        SString name(topic->name);
+        RefPtr<GWLabel> label = MakeRef<GWLabel>(m_topicFont.Get(), Color::Yellow, name);
+        label->SetPosition(Vec3(TOPIC_LEFT, y + static_cast<float>(capital - m_topicFont->GetStringBaseline(name)), 0));
+        label->AddEventHandler(MakeRef<TopicSwitcher>(this, name).Get());
         label->SetHoverColor(Color::Green);
         m_panel->AddControl(label.Get());
-        y += label->GetSize().height + SPACING;
+        y += pitch;
     }
 
     RefPtr<GWButton> close = MakeRef<GWButton>(application->GetTheme(), m_textFont.Get());

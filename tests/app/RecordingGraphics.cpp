@@ -327,5 +327,9 @@ void RecordingGraphics::ClearClip()
 
 Font* RecordingGraphics::CreateFont(SString fileName, int size)
 {
+    if (fontMade) {
+        fontMade->Retain();
+        return fontMade.Get();
+    }
     return new FakeFont(std::string(fileName.GetText()) + " " + std::to_string(size));
 }

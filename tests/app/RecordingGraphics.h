@@ -14,7 +14,8 @@
 //   EXPECT_EQ(graphics.ImageNames(), (std::vector<std::string>{"btn_end", "btn_middle", "btn_end"}));
 //
 // Images are best FakeImage (named, sized, no pixels) and fonts FakeFont;
-// CreateFont and CreateWindowFont make FakeFonts of 7 by 13 units per byte.
+// CreateFont and CreateWindowFont make FakeFonts of 7 by 13 units per byte
+// (or hand out `fontMade`).
 // Every call is also logged as a line of text in `calls` ("Translate 0 0
 // -0.5", "DrawRect ...", "DrawString File at 15 5"), for tests of the
 // order of transform and draw calls.
@@ -23,9 +24,11 @@
 #include <vector>
 
 #include "app/GeometryPrinting.h"
+#include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "util/Color.h"
 #include "util/Mat4.h"
+#include "util/RefPtr.h"
 
 // One draw call as the renderer received it.
 struct DrawRecord {
@@ -84,6 +87,8 @@ public:
     Vec3 offset{0, 24, 0};
     float scale = 1;
     int stripHeight = 24;
+    // When set, CreateFont and CreateWindowFont hand out this font instead.
+    RefPtr<Font> fontMade;
 
     // Forgets the calls and draws and goes back to the identity transform.
     void Clear();

@@ -37,6 +37,9 @@ const char* COMPARED = "[800x370+0+254]";
 // faces and a blinking caret go on moving.
 const int CHANGED = 3000;
 const int AT_REST = 400;
+// A step into another state changes most of the window; until then the
+// loading box, or the old screen with a lit button, is no new screen.
+const int NEW_STATE = 100000;
 // A screen still moving this long after it changed is photographed as it is.
 const int REST_DEADLINE = 4000;
 
@@ -48,6 +51,11 @@ struct Screen {
     // Input that leads from the screen before to this one; none for the
     // screen the road starts on.
     std::function<void(Tour&)> reach;
+    // Pixels that must have changed for the screen to count as reached.
+    int least = CHANGED;
+    // The screen moves on by itself (the credits scroll up from an empty
+    // area): it is photographed once it has moved on from its first look.
+    bool scrolls = false;
 };
 
 struct Road {
@@ -113,6 +121,9 @@ public:
         ::ClickAt(m_geometry.x + x, m_geometry.y + STRIP + y);
         MoveTo(m_geometry.x + 2, m_geometry.y + HEIGHT - 2);
     }
+    // A click that starts a game stays put: the game holds the pointer, and
+    // moving it would turn the cannon.
+    void ClickAndStay(int x, int y) { ::ClickAt(m_geometry.x + x, m_geometry.y + STRIP + y); }
     void Keys(const std::string& keys) { PressKeys(m_window, keys); }
 
     // Writes the contact sheet of the screens written, in tour order; true
@@ -188,8 +199,14 @@ private:
         if (screen.reach) {
             Shell("cp " + Quoted(Current()) + " " + Quoted(before));
             screen.reach(*this);
-            if (!WaitForChange(before)) {
+            if (!WaitForChange(before, screen.least)) {
                 return "the screen did not change";
+            }
+        }
+        if (screen.scrolls) {
+            Shell("cp " + Quoted(Current()) + " " + Quoted(before));
+            if (!WaitForChange(before, CHANGED)) {
+                return "the screen did not move on";
             }
         }
         if (!screen.name.empty()) {
@@ -221,14 +238,14 @@ private:
 
     // Until the screen differs from `before` and, once at rest, still does:
     // a control lit for a moment under the pointer is no new screen.
-    bool WaitForChange(const std::string& before)
+    bool WaitForChange(const std::string& before, int least)
     {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CHANGE_DEADLINE);
         do {
             Grab(Current());
-            if (Difference(before, Current()) > CHANGED) {
+            if (Difference(before, Current()) > least) {
                 WaitForRest();
-                if (Difference(before, Current()) > CHANGED) {
+                if (Difference(before, Current()) > least) {
                     return true;
                 }
             }
@@ -284,6 +301,11 @@ std::function<void(Tour&)> Click(int x, int y)
     return [x, y](Tour& tour) { tour.ClickAt(x, y); };
 }
 
+std::function<void(Tour&)> ClickAndStay(int x, int y)
+{
+    return [x, y](Tour& tour) { tour.ClickAndStay(x, y); };
+}
+
 std::function<void(Tour&)> Keys(const std::string& keys)
 {
     return [keys](Tour& tour) { tour.Keys(keys); };
@@ -305,7 +327,7 @@ const char* HELP_GAME_HELP = "F10 Left Down Return";
 
 std::vector<Road> Roads()
 {
-    const std::function<void(Tour&)> start = Click(400, MENU_START_Y);
+    const std::function<void(Tour&)> start = ClickAndStay(400, MENU_START_Y);
     return {
         {"main menu",
          {
@@ -318,7 +340,7 @@ std::vector<Road> Roads()
          }},
         {"a Single Game",
          {
-             {"single-game", start},
+             {"single-game", start, NEW_STATE},
              {"pause-menu", Keys("Escape")},
              {"prefs-general", Keys("r")},
              {"prefs-game", Click(TabX(1), TAB_Y)},
@@ -326,20 +348,20 @@ std::vector<Road> Roads()
              {"prefs-background", Click(TabX(3), TAB_Y)},
              {"prefs-puzzle", Click(TabX(4), TAB_Y)},
              {"", Click(PREFS_CANCEL.first, PREFS_CANCEL.second)},
-             {"about", Keys(HELP_ABOUT)},
+             {"about", Keys(HELP_ABOUT), CHANGED, true},
              {"", Keys("space")},
              {"help", Keys(HELP_GAME_HELP)},
              {"", Click(HELP_CLOSE.first, HELP_CLOSE.second)},
-             {"main-menu-after-a-game", Click(END_GAME.first, END_GAME.second)},
+             {"main-menu-after-a-game", Click(END_GAME.first, END_GAME.second), NEW_STATE},
          }},
         {"a high score",
          {
              {"", ModeArrow(1)},
-             {"", start},
+             {"", start, NEW_STATE},
              {"", Keys("Escape")},
              {"high-score-entry", Keys("e")},
              {"submit-score-question", Keys("T o u r Return")},
-             {"main-menu-with-the-new-score", Keys("Escape")},
+             {"main-menu-with-the-new-score", Keys("Escape"), NEW_STATE},
          }},
         {"the main menu's menu bar",
          {
@@ -347,7 +369,7 @@ std::vector<Road> Roads()
              {"", Keys("Return")},
              {"custom-setup-dialog", Keys("F10 Right Up Return")},
              {"", Click(CUSTOM_OK.first, CUSTOM_OK.second)},
-             {"about-from-main-menu", Keys(HELP_ABOUT)},
+             {"about-from-main-menu", Keys(HELP_ABOUT), CHANGED, true},
              {"", Keys("space")},
              {"profile-statistics", Keys("F10 Right Right Right Up Return")},
          }},
@@ -355,30 +377,30 @@ std::vector<Road> Roads()
          {
              {"", ModeArrow(2)},
              {"puzzle-size-dialog", Click(400, PICKER_BOTTOM_Y)},
-             {"puzzle-editor", Keys("Return")},
+             {"puzzle-editor", Keys("Return"), NEW_STATE},
          }},
         {"the piece builder",
          {
              {"", Click(400, MENU_PREFS_Y)},
              {"", Click(TabX(1), TAB_Y)},
-             {"piece-builder", Click(NEW_SET.first, NEW_SET.second)},
+             {"piece-builder", Click(NEW_SET.first, NEW_SET.second), NEW_STATE},
          }},
         {"a Spider game",
          {
              {"", Click(RIGHT_ARROW_X, PLAYER_ARROW_Y)},
-             {"spider-game", start},
+             {"spider-game", start, NEW_STATE},
          }},
         {"a Journey",
          {
              {"", ModeArrow(3)},
-             {"journey-game", start},
+             {"journey-game", start, NEW_STATE},
          }},
         {"a tournament",
          {
              {"", Click(RIGHT_ARROW_X, PLAYER_ARROW_Y)},
              {"", ModeArrow(1)},
              {"tournament-setup", start},
-             {"tournament-game", Click(TOURNAMENT_PLAY.first, TOURNAMENT_PLAY.second)},
+             {"tournament-game", ClickAndStay(TOURNAMENT_PLAY.first, TOURNAMENT_PLAY.second), NEW_STATE},
              {"", Keys("Escape")},
              {"tournament-results", Keys("e")},
          }},

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Font.h"
+#include "app/InkFont.h"
 #include "gw/GWListBox.h"
 #include "gw/GWScrollArrow.h"
 #include "gw/ScrollFixture.h"
@@ -399,23 +399,6 @@ TEST_F(GWListBoxTest, SelectedFillShowsOverTheHoverFill)
     EXPECT_EQ(text->screen.top, 190);
     EXPECT_EQ(text->color, Color::White);
 }
-
-// A font whose ink reaches higher above the baseline for capitals and tall
-// letters than for the others, as a real one does.
-class InkFont final : public Font {
-public:
-    int GetStringWidth(SString text) override { return 7 * static_cast<int>(text.GetLength()); }
-    int GetStringHeight(SString text) override { return GetStringBaseline(text) + 4; }
-    int GetStringBaseline(SString text) override
-    {
-        std::string letters = text.GetText();
-        bool tall = letters.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZbdfhklt") != std::string::npos;
-        return tall ? 12 : 9;
-    }
-
-private:
-    ~InkFont() override = default;
-};
 
 TEST_F(GWListBoxTest, RowsPutTheirTextOnOneBaselineWhateverItsLetters)
 {

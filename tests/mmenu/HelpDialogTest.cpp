@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/FakeImage.h"
+#include "app/InkFont.h"
 #include "asset/AssetGroup.h"
 #include "asset/AssetLoader.h"
 #include "asset/FileLoader.h"
@@ -188,16 +189,22 @@ TEST_F(HelpDialogTest, TopicClicksRebuildTheContentThroughANewGroup)
 
 TEST_F(HelpDialogTest, TopicLabelsStackDownTheColumnAndLightUpUnderTheMouse)
 {
+    // Topics with and without tall letters and tails ("Score", "Danger",
+    // "Hints & Tips") stand on baselines one line (16) and the spacing apart.
+    RefPtr<InkFont> ink;
+    ink.Own(new InkFont());
+    graphics.fontMade = ink;
     RefPtr<HelpDialog> dialog = MakeDialog();
     dialog->Show();
-    float y = 130;
     for (int i = 0; i < DEFAULT_HELP_TOPIC_COUNT; ++i) {
-        GWLabel* label = TopicLabel(*dialog, DEFAULT_HELP_TOPICS[i].name);
-        ASSERT_NE(label, nullptr) << DEFAULT_HELP_TOPICS[i].name;
-        EXPECT_EQ(label->GetPosition(), Vec3(60, y, 0));
-        y += label->GetSize().height + 10;
+        const char* name = DEFAULT_HELP_TOPICS[i].name;
+        GWLabel* label = TopicLabel(*dialog, name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->GetPosition().x, 60);
+        EXPECT_EQ(label->GetPosition().y + static_cast<float>(ink->GetStringBaseline(name)), 130 + 12 + 26 * i)
+            << name;
     }
-    EXPECT_LE(y, 510);
+    EXPECT_LE(130 + 26 * DEFAULT_HELP_TOPIC_COUNT, 510);
 
     GWLabel* danger = TopicLabel(*dialog, "Danger");
     app.GetStacks().DispatchMouseMoved(&app, 61, static_cast<int>(danger->GetPosition().y) + 1, 0, 0);
