@@ -1,7 +1,9 @@
 // Prints how long the game's package takes to open and verify, to read
 // whole, how long the theme's groups take to load with the real decoders
 // (renderer and sound player replaced by ones that keep the data), and how
-// long a builder set takes to become a piece sheet.
+// long a builder set takes to become a piece sheet, and how long the
+// preferences' Background page takes to load its thumbnails of the built-in
+// backgrounds.
 // Run by hand: asset_benchmark
 #include <sys/resource.h>
 
@@ -24,6 +26,8 @@
 #include "asset/loader/GBImageLoader.h"
 #include "asset/loader/OggSoundLoader.h"
 #include "asset/loader/SDLImageLoader.h"
+#include "records/ImageInfoPref.h"
+#include "records/Preference.h"
 
 namespace {
 
@@ -108,6 +112,25 @@ int main()
         printf("builder set to piece sheet (%s): %.1f ms (mean of %d)\n", run.first, Milliseconds(start) / rounds,
                rounds);
     }
+
+    // The built-in backgrounds of a store with no settings file, in one
+    // group as the Background page loads them.
+    Preference store(&app, "/nonexistent-glorp-benchmark/");
+    double thumbnailMs = 0;
+    int thumbnailCount = 0;
+    for (int round = 0; round < rounds; ++round) {
+        AssetGroup thumbnails(&loader);
+        for (const RefPtr<ImageInfoPref>& entry : store.GetImageInfoPrefs()) {
+            thumbnails.Add(entry->GetPath(), AssetGroup::PACKAGE_MEMBER);
+        }
+        thumbnailCount = thumbnails.GetAssetCount();
+        start = std::chrono::steady_clock::now();
+        loader.LoadGroup(&thumbnails, nullptr);
+        loader.WaitForLoad(&thumbnails);
+        thumbnailMs += Milliseconds(start);
+    }
+    printf("Background page thumbnails: %d built-in backgrounds in %.1f ms (mean of %d)\n", thumbnailCount,
+           thumbnailMs / rounds, rounds);
 
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
