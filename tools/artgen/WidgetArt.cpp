@@ -138,7 +138,7 @@ void WholeDialog(cairo_t* cr) {
 
 }  // namespace
 
-void DialogPiece(cairo_t* cr, int, int, DialogPart part) {
+void DialogPiece(cairo_t* cr, int, int h, DialogPart part) {
     const double W = 200, H = 200;
     double x = 0, y = 0;
     switch (part) {
@@ -151,6 +151,17 @@ void DialogPiece(cairo_t* cr, int, int, DialogPart part) {
     case DialogPart::BotLeft: y = H - 12; break;
     case DialogPart::BotMid: x = 80; y = H - 12; break;
     case DialogPart::BotRight: x = W - 12; y = H - 12; break;
+    }
+    if (part == DialogPart::MidLeft || part == DialogPart::MidRight) {
+        // The sides tile downward, so each is one row of the frame repeated:
+        // a slice of the frame's gradient would step at every tile.
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, 0, 12, h);
+        cairo_clip(cr);
+        cairo_scale(cr, 1, h);
+        Cut(cr, x, y, WholeDialog);
+        cairo_restore(cr);
+        return;
     }
     Cut(cr, x, y, WholeDialog);
 }
