@@ -163,13 +163,13 @@ TEST_F(AppearancePrefsTest, EditSetGoesToTheBuilderOnlyForABuilderSetAndNewSetAl
     store.SetGameState(&menu);
     std::string picture = MakeFile("mine.png", "PNG sheet");
     std::string built = MakeFile("built.gbd", "GBD set");
-    std::string shortName = MakeFile("bd", "GBD set");
+    std::string endsInBd = MakeFile("bd", "GBD set");
     store.Show(PREFERENCE_TAB_APPEARANCE);
-    for (const std::string& path : {picture, built, shortName}) {
+    for (const std::string& path : {picture, built, endsInBd}) {
         Import(path);
     }
 
-    // The default set, a picture and a name shorter than the suffix.
+    // The default set, a picture, and a file whose path ends in "/bd".
     for (size_t row : {0, 1, 3}) {
         SCOPED_TRACE(row);
         Click(Row(row));
