@@ -9,6 +9,7 @@
 #include "gw/GWEventHandler.h"
 #include "gw/GWLabel.h"
 #include "gw/GWSpinner.h"
+#include "gw/IntSpinner.h"
 #include "util/Color.h"
 #include "util/Vec3.h"
 
@@ -59,17 +60,6 @@ private:
     NewPuzzleDialog* m_dialog;
 };
 
-// Keeps the dialog's copy of a spinner's value.
-class SpinnerValueHandler final : public GWEventHandler {
-public:
-    SpinnerValueHandler(GWSpinner* spinner, int* value) : m_spinner(spinner), m_value(value) {}
-    void OnChanged() override { *m_value = m_spinner->GetValue(); }
-
-private:
-    GWSpinner* m_spinner;
-    int* m_value;
-};
-
 }  // namespace
 
 NewPuzzleDialog::NewPuzzleDialog(Application* application) : m_application(application)
@@ -89,10 +79,10 @@ NewPuzzleDialog::NewPuzzleDialog(Application* application) : m_application(appli
 
     RefPtr<GWSpinner> rows = MakeRef<GWSpinner>(theme, graphics, m_rows, MIN_ROWS, MAX_SIZE);
     rows->SetPosition(ROWS_SPINNER_POS);
-    rows->AddEventHandler(MakeRef<SpinnerValueHandler>(rows.Get(), &m_rows).Get());
+    rows->AddEventHandler(MakeRef<IntSpinner>(rows.Get(), m_rows).Get());
     RefPtr<GWSpinner> columns = MakeRef<GWSpinner>(theme, graphics, m_columns, MIN_COLUMNS, MAX_SIZE);
     columns->SetPosition(COLUMNS_SPINNER_POS);
-    columns->AddEventHandler(MakeRef<SpinnerValueHandler>(columns.Get(), &m_columns).Get());
+    columns->AddEventHandler(MakeRef<IntSpinner>(columns.Get(), m_columns).Get());
     m_dialog->AddControl(rows.Get());
     m_dialog->AddControl(columns.Get());
 
