@@ -49,6 +49,23 @@ TEST(Loudness, GatesLeaveOutSilenceAndQuietPassages) {
   EXPECT_NEAR(IntegratedLoudness({&click}, RATE), -23.01, 0.2);
 }
 
+TEST(Loudness, TheDipShowsWhereAMixFallsAway) {
+  const Mono steady = Sine(997.0, 0.1, 10.0);
+  const LoudnessProfile even = MeasureLoudness({&steady}, RATE);
+  EXPECT_NEAR(even.integrated, -23.01, 0.05);
+  EXPECT_LT(even.dip, 0.1);
+  // Five seconds of the tune, then five 20 dB down: the gate keeps the quiet
+  // stretch out of the integrated figure, and the dip finds it.
+  Mono resting = Sine(997.0, 0.1, 5.0);
+  const Mono quiet = Sine(997.0, 0.01, 5.0);
+  resting.insert(resting.end(), quiet.begin(), quiet.end());
+  const LoudnessProfile uneven = MeasureLoudness({&resting}, RATE);
+  EXPECT_NEAR(uneven.integrated, -23.01, 0.2);
+  EXPECT_NEAR(uneven.dip, 20.0, 0.3);
+  const Mono shortClip = Sine(997.0, 0.1, 1.0);
+  EXPECT_EQ(MeasureLoudness({&shortClip}, RATE).dip, 0.0);
+}
+
 TEST(Loudness, EnergyAboveSeparatesLowFromHigh) {
   const Mono low = Sine(500.0, 0.5, 2.0);
   const Mono high = Sine(6000.0, 0.5, 2.0);

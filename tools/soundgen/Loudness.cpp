@@ -109,19 +109,20 @@ double IntegratedLoudness(const std::vector<const Mono*>& channels, double rate)
   return Integrated(PowerPrefix(channels, rate), n, rate);
 }
 
-double DeepestDip(const std::vector<const Mono*>& channels, double rate) {
+LoudnessProfile MeasureLoudness(const std::vector<const Mono*>& channels, double rate) {
   const size_t n = channels.empty() ? 0 : channels[0]->size();
-  const size_t window = static_cast<size_t>(std::lround(3.0 * rate));
-  if (n < window) return 0.0;
+  if (n == 0) return {-std::numeric_limits<double>::infinity(), 0.0};
   const std::vector<double> prefix = PowerPrefix(channels, rate);
   const double integrated = Integrated(prefix, n, rate);
+  const size_t window = static_cast<size_t>(std::lround(3.0 * rate));
+  if (n < window) return {integrated, 0.0};
   double quietest = std::numeric_limits<double>::infinity();
   for (size_t start = 0; start < n; start += static_cast<size_t>(rate)) {
     const size_t end = start + window;
     const double sum = end <= n ? prefix[end] - prefix[start] : prefix[n] - prefix[start] + prefix[end - n];
     quietest = std::min(quietest, LoudnessOf(sum / static_cast<double>(window)));
   }
-  return std::max(0.0, integrated - quietest);
+  return {integrated, std::max(0.0, integrated - quietest)};
 }
 
 double EnergyAboveDb(const std::vector<const Mono*>& channels, double rate, double hz) {

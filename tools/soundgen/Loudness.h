@@ -14,10 +14,15 @@ namespace soundgen {
 // so short effects get a figure instead of silence. -inf on silence.
 double IntegratedLoudness(const std::vector<const Mono*>& channels, double rate);
 
-// How far the short-term loudness (3 s windows, a second apart, wrapping
-// round the end as a loop does) falls below the integrated loudness at its
-// quietest, in LU; 0 for clips shorter than one window.
-double DeepestDip(const std::vector<const Mono*>& channels, double rate);
+// The integrated loudness together with how far the short-term loudness
+// (3 s windows, a second apart, wrapping round the end as a loop does) falls
+// below it at its quietest, in LU; the dip is 0 for clips shorter than one
+// window. One pass of the weighting filters serves both.
+struct LoudnessProfile {
+  double integrated;
+  double dip;
+};
+LoudnessProfile MeasureLoudness(const std::vector<const Mono*>& channels, double rate);
 
 // The energy above hz relative to all of it, in dB (a fourth-order
 // Butterworth high pass); -inf on silence.

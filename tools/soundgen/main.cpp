@@ -53,8 +53,9 @@ struct Measured {
 };
 
 Measured Measure(const std::vector<const Mono*>& channels, double rate) {
-  return {IntegratedLoudness(channels, rate), PeakOf(channels), EnergyAboveDb(channels, rate, HIGH_BAND_HZ),
-          DeepestDip(channels, rate), static_cast<double>(channels[0]->size()) / rate};
+  const LoudnessProfile loudness = MeasureLoudness(channels, rate);
+  return {loudness.integrated, PeakOf(channels), EnergyAboveDb(channels, rate, HIGH_BAND_HZ), loudness.dip,
+          static_cast<double>(channels[0]->size()) / rate};
 }
 
 Measured Render(const Member& member, int serial, const std::string& path) {
