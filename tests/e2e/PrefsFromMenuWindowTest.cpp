@@ -1,6 +1,7 @@
-// The preferences window of the real game: opened from the main menu,
-// applied and read back after a restart, cancelled; and opened over a
-// paused game from the pause menu and from the menu strip.
+// The preferences window of the real game: opened from the main menu's
+// Preferences and its menu strip, applied and read back after a restart,
+// cancelled; and opened over a paused game from the pause menu and from the
+// menu strip.
 
 #include <gtest/gtest.h>
 
@@ -100,12 +101,15 @@ TEST_F(PrefsFromMenuWindowTest, OkFromTheMenuLastsAcrossARestartAndCancelChanges
 
     // Started again: the menu comes up without its gear and with the new
     // title (centred now, where OK left the label in its place), and the
-    // window shows the stored settings.
+    // window, opened from the strip's Preferences > General... this time,
+    // shows the stored settings.
     Launch();
     EXPECT_EQ(WaitForSteady(GEAR_BUTTON), gearHidden);
     label = Now(MENU_MUSIC_LABEL);
     EXPECT_NE(label, labelBefore);
-    ClickAndWait(MENU_PREFERENCES, WINDOW);
+    Pixels menu = Now(WINDOW);
+    ChooseFromStrip(178, 36);
+    ASSERT_NE(WaitForPixelsChange(window, WINDOW, menu), menu) << "no preferences window from the strip";
     EXPECT_EQ(Resting(GEAR_CHECK), gearUnchecked);
     // A change that Cancel is to forget.
     ClickAndWait(GEAR_BOX, GEAR_CHECK);
