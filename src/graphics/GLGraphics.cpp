@@ -112,9 +112,13 @@ void GLGraphics::Reshape(int windowWidth, int windowHeight)
     std::vector<GLImage*> textured;
     for (GLImage* image : m_images) {
         if (image->HasTexture()) {
-            image->DeleteTexture();
+            image->ReadBackTexture();
             textured.push_back(image);
         }
+    }
+    if (m_whiteTexture != 0) {
+        glDeleteTextures(1, &m_whiteTexture);
+        m_whiteTexture = 0;
     }
 
     if (!OpenVideoMode(windowWidth, windowHeight, !m_windowOpen)) {
@@ -138,6 +142,15 @@ void GLGraphics::Reshape(int windowWidth, int windowHeight)
     m_transform = Mat4::Identity;
 
     glEnable(GL_TEXTURE_2D);
+    // Plain rectangles are drawn textured too, with one white texel: the
+    // software renderer then builds one program fewer before the first
+    // frame (each new combination of state costs it a compile).
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &m_whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, m_whiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
@@ -516,7 +529,7 @@ void GLGraphics::Flip()
 {
     PushTransform();
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, m_whiteTexture);
     DrawState state;
     m_textureChanges = 0;
     m_batcher.Clear();
@@ -586,12 +599,9 @@ void GLGraphics::Emit(const SceneElement& element, DrawState& state)
             state.inBatch = false;
         }
         if (!sameTexture) {
-            if (state.texture == 0) {
-                glEnable(GL_TEXTURE_2D);
-            }
             state.texture = element.texture;
             if (element.texture == 0) {
-                glDisable(GL_TEXTURE_2D);
+                glBindTexture(GL_TEXTURE_2D, m_whiteTexture);
             } else {
                 glBindTexture(GL_TEXTURE_2D, element.texture);
                 ++m_textureChanges;

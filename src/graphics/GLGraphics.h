@@ -113,6 +113,7 @@ private:
     int m_windowWidth = 0;
     int m_windowHeight = 0;
     bool m_windowOpen = false;
+    unsigned m_whiteTexture = 0;  // for untextured draws
     int m_menuStripHeight;
     ViewportFit m_fit;
     Mat4 m_transform;

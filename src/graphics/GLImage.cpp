@@ -39,6 +39,19 @@ void GLImage::UploadTexture()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    std::vector<unsigned char>().swap(m_pixels);
+}
+
+void GLImage::ReadBackTexture()
+{
+    if (m_texture == 0) {
+        return;
+    }
+    m_pixels.resize(static_cast<size_t>(m_textureWidth) * static_cast<size_t>(m_textureHeight) * 4);
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, m_pixels.data());
+    DeleteTexture();
 }
 
 void GLImage::DeleteTexture()

@@ -1,9 +1,11 @@
 #pragma once
 
-// The OpenGL image: keeps its RGBA pixels in a power-of-two buffer for its
-// whole life, so its texture can be made again after the window changes.
-// Constructed on any thread without touching OpenGL; the texture is made,
-// remade and deleted on the main thread.
+// The OpenGL image: RGBA pixels in a power-of-two buffer until its texture
+// is made, then the texture alone (the pixels are not kept twice). Before
+// the window's context goes (a new video mode) the texels are read back
+// and made into a texture again afterwards. Constructed on any thread
+// without touching OpenGL; the texture is made, remade and deleted on the
+// main thread.
 
 #include <vector>
 
@@ -20,8 +22,12 @@ public:
 
     // Makes the texture; runs on the main thread when the asset is finalized.
     void OnLoaded() override;
-    // (Re)makes the texture from the kept pixels, deleting an old one first.
+    // (Re)makes the texture from the pixels, deleting an old one first, and
+    // lets the pixels go.
     void UploadTexture();
+    // Reads the texels back into pixels and deletes the texture, for
+    // UploadTexture in the next context.
+    void ReadBackTexture();
     void DeleteTexture();
     bool HasTexture() const { return m_texture != 0; }
 
