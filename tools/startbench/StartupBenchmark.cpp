@@ -4,8 +4,10 @@
 //   of more than one colour) and to the main menu fully drawn (the last frame
 //   before the window stays unchanged for a while); the CPU used over the
 //   idle time at the main menu, in all and in the stretches where nothing
-//   was drawn; the frames drawn meanwhile; the resident memory and the
-//   shared libraries loaded; SIGTERM to exit.
+//   was drawn; the frames drawn meanwhile, and how many of them stood
+//   alone (a redraw of a still picture rather than a step of an
+//   animation); the resident memory, shared libraries and threads; SIGTERM
+//   to exit.
 // Each round runs both programs (in turn first); the summary gives the
 // medians of each figure and of the per-round ratios to the bare window.
 //
@@ -67,6 +69,7 @@ struct Figures {
     double idleCpu = NAN;      // percent of one core over the idle time
     double quietCpu = NAN;     // the same, in the samples with no frame near
     double idleFrames = NAN;   // frames drawn over the idle time
+    double loneFrames = NAN;   // of those, frames no animation around them explains
     double exitMs = NAN;
     double rssMb = NAN;
     double libraries = NAN;
@@ -361,6 +364,16 @@ private:
         double wall = samples.back().first - start;
         figures->idleCpu = (samples.back().second - samples.front().second) / 1e6 / wall * 100.0;
         figures->idleFrames = static_cast<double>(frames.size());
+        // A frame with no other within a fifth of a second is a redraw of a
+        // still picture, not a step of an animation.
+        figures->loneFrames = 0;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            bool before = i > 0 && frames[i] - frames[i - 1] < 200;
+            bool after = i + 1 < frames.size() && frames[i + 1] - frames[i] < 200;
+            if (!before && !after) {
+                figures->loneFrames += 1;
+            }
+        }
         double quietWall = 0;
         double quietCpu = 0;
         for (size_t i = 1; i < samples.size(); ++i) {
@@ -433,6 +446,7 @@ const Row ROWS[] = {
     {"idle CPU, all", "%", &Figures::idleCpu, true, ""},
     {"idle CPU, between frames", "%", &Figures::quietCpu, true, "<= bare + 0.3"},
     {"frames drawn while idle", "", &Figures::idleFrames, false, ""},
+    {"lone frames while idle", "", &Figures::loneFrames, false, "0"},
     {"SIGTERM to exit", "ms", &Figures::exitMs, false, "<= 1.1 x"},
     {"resident memory", "MB", &Figures::rssMb, true, ""},
     {"shared libraries", "", &Figures::libraries, true, ""},
@@ -442,10 +456,10 @@ const Row ROWS[] = {
 void PrintRun(int round, const char* name, const Figures& f)
 {
     std::printf("round %d %-4s mapped %6.1f ms  first frame %6.1f ms  menu %6.1f ms  idle %5.2f %% "
-                "(between frames %5.2f %%, %3.0f frames)  exit %6.1f ms  RSS %5.1f MB  %3.0f libraries  "
+                "(between frames %5.2f %%, %3.0f frames, %2.0f lone)  exit %6.1f ms  RSS %5.1f MB  %3.0f libraries  "
                 "%3.0f threads\n",
-                round, name, f.mapped, f.firstFrame, f.menuDrawn, f.idleCpu, f.quietCpu, f.idleFrames, f.exitMs,
-                f.rssMb, f.libraries, f.threads);
+                round, name, f.mapped, f.firstFrame, f.menuDrawn, f.idleCpu, f.quietCpu, f.idleFrames, f.loneFrames,
+                f.exitMs, f.rssMb, f.libraries, f.threads);
     std::fflush(stdout);
 }
 
