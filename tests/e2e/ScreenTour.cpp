@@ -394,6 +394,10 @@ std::vector<Road> Roads()
          {
              {"", ModeArrow(3)},
              {"journey-game", start, NEW_STATE},
+             {"", Keys("Escape")},
+             {"", Keys("e"), NEW_STATE},
+             // The journey left is kept: starting again asks whether to go on.
+             {"continue-dialog", start},
          }},
         {"a tournament",
          {
