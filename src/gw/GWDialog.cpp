@@ -68,10 +68,11 @@ void GWDialog::AddControl(GWControl* control)
 {
     Vec3 corner = control->GetPosition() - control->GetBoundOffset();
     const Size& size = control->GetSize();
-    m_content.left = std::min(m_content.left, corner.x);
-    m_content.top = std::min(m_content.top, corner.y);
-    m_content.right = std::max(m_content.right, corner.x + size.width);
-    m_content.bottom = std::max(m_content.bottom, corner.y + size.height);
+    float margin = m_innerMargin;
+    m_content.left = std::min(m_content.left, corner.x - margin);
+    m_content.top = std::min(m_content.top, corner.y - margin);
+    m_content.right = std::max(m_content.right, corner.x + size.width + margin);
+    m_content.bottom = std::max(m_content.bottom, corner.y + size.height + margin);
     CenterContent();
     GWPanel::AddControl(control);
 }
@@ -85,8 +86,11 @@ void GWDialog::AddControl(GWControl* control, DialogAccelerator accelerator)
 void GWDialog::SetTitle(SString title)
 {
     m_title = title;
-    float width = static_cast<float>(m_titleFont->GetStringWidth(title));
-    if (width > m_content.right - m_content.left) {
+    float width = static_cast<float>(m_titleFont->GetStringWidth(title)) + 2 * m_innerMargin;
+    float extra = width - (m_content.right - m_content.left);
+    if (extra > 0) {
+        // Both sides grow, so the controls stay centred under the title.
+        m_content.left -= extra / 2;
         m_content.right = m_content.left + width;
         CenterContent();
     }
@@ -103,9 +107,11 @@ bool GWDialog::OnDraw(Application* application, Graphics* graphics)
 {
     Size content = m_content.GetSize();
     float cw = content.width;
-    float ch = content.height;
     float x = static_cast<float>(static_cast<int>(m_displayWidth / 2 - cw / 2));
-    float y = static_cast<float>(static_cast<int>(m_displayHeight / 2 - ch / 2));
+    float y = static_cast<float>(static_cast<int>(m_displayHeight / 2 - content.height / 2));
+    // The controls stand CONTENT_TOP_GAP low: the face is that much taller,
+    // so the lowest of them stays clear of the bottom border.
+    float ch = content.height + CONTENT_TOP_GAP;
     float mL = m_leftMargin;
     float mT = m_topMargin;
     float mR = m_rightMargin;

@@ -31,17 +31,22 @@ public:
     // here (a missing one counts as 0 wide and draws nothing).
     GWDialog(Theme* theme, Graphics* graphics);
 
+    // Keeps this much of the frame's face clear round the controls on every
+    // side (none unless set); call before the first control.
+    void SetInnerMargin(float margin) { m_innerMargin = margin; }
+
     // Grows the content rectangle to hold the control where it stands now
     // and re-centres; position controls before adding them.
     void AddControl(GWControl* control) override;
     // The same, and Return or Escape then clicks this control in place of
     // the earlier one.
     virtual void AddControl(GWControl* control, DialogAccelerator accelerator);
-    // Call after the last control: a title wider than the content widens
-    // the dialog to the right.
+    // Call after the last control: a title wider than the content (less
+    // the inner margins) widens the dialog on both sides.
     void SetTitle(SString title);
 
-    // The rectangle the controls occupy, in their coordinates.
+    // The rectangle the controls occupy with the inner margins round them,
+    // in the controls' coordinates.
     const Rect& GetContentRect() const { return m_content; }
     // Display coordinates minus this are the controls' coordinates.
     const Vec3& GetContentOffset() const { return m_offset; }
@@ -69,6 +74,7 @@ private:
     float m_topMargin;
     float m_rightMargin;
     float m_bottomMargin;
+    float m_innerMargin = 0;
     Vec3 m_offset;
     float m_displayWidth;
     float m_displayHeight;

@@ -1,5 +1,8 @@
 #include "gw/GWMessageBox.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/Application.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
@@ -7,6 +10,7 @@
 #include "gw/GWDialog.h"
 #include "gw/GWEventHandler.h"
 #include "gw/GWLabel.h"
+#include "gw/TextWrap.h"
 #include "util/Color.h"
 
 namespace {
@@ -18,10 +22,15 @@ const char* const CANCEL_TEXT = "Cancel";
 const char* const YES_TEXT = "Yes";
 const char* const NO_TEXT = "No";
 
-// The buttons stand this far below the message, this far apart.
-const int BUTTON_GAP_BELOW = 10;
+// The text and the buttons keep this much of the frame's face clear round
+// them; the text wraps at this width, and the buttons stand this far below
+// it, this far apart.
+const float INNER_MARGIN = 12;
+const int TEXT_WIDTH = 360;
+const int BUTTON_GAP_BELOW = 12;
 const int BUTTON_GAP = 5;
-const float MESSAGE_TOP = 5;
+// Between the ink of one line and the next.
+const int LINE_GAP = 3;
 
 class HideHandler final : public GWEventHandler {
 public:
@@ -32,15 +41,11 @@ private:
     GWMessageBox* m_box;  // the box owns the button that holds this handler
 };
 
-// A button at (*x, top), clicked by the key; *x moves past it and the gap.
-RefPtr<GWButton> AddButton(GWDialog* dialog, Theme* theme, Font* font, const char* text, float top, int* x,
-                           DialogAccelerator accelerator)
+// A button reading the text, placed once the whole row is measured.
+RefPtr<GWButton> MakeButton(Theme* theme, Font* font, const char* text)
 {
     RefPtr<GWButton> button = MakeRef<GWButton>(theme, font);
     button->SetText(text);
-    button->SetPosition(Vec3(static_cast<float>(*x), top, 0));
-    dialog->AddControl(button.Get(), accelerator);
-    *x = static_cast<int>(static_cast<float>(*x) + button->GetSize().width + BUTTON_GAP);
     return button;
 }
 
@@ -86,27 +91,59 @@ GWMessageBox::GWMessageBox(Application* application, SString title, SString mess
     RefPtr<Font> font;
     font.Own(graphics->CreateFont(FONT_FACE, FONT_SIZE));
 
-    RefPtr<GWLabel> label = MakeRef<GWLabel>(font.Get(), Color::Black, message);
-    int messageHeight = static_cast<int>(label->GetSize().height);
-    float buttonTop = static_cast<float>(messageHeight + BUTTON_GAP_BELOW);
-    RefPtr<HideHandler> hide = MakeRef<HideHandler>(this);
-
-    // The buttons in a row from x = 0; x ends past the gap after the last one.
-    int x = 0;
     bool yesNo = (flags & YES_NO) != 0;
     if ((flags & OK_BUTTON) != 0) {
-        m_okButton = AddButton(m_dialog.Get(), theme, font.Get(), yesNo ? YES_TEXT : OK_TEXT, buttonTop, &x,
-                               ACCELERATOR_RETURN);
-        m_okButton->AddEventHandler(hide.Get());
+        m_okButton = MakeButton(theme, font.Get(), yesNo ? YES_TEXT : OK_TEXT);
     }
     if ((flags & CANCEL_BUTTON) != 0) {
-        m_cancelButton = AddButton(m_dialog.Get(), theme, font.Get(), yesNo ? NO_TEXT : CANCEL_TEXT, buttonTop, &x,
-                                   ACCELERATOR_ESCAPE);
+        m_cancelButton = MakeButton(theme, font.Get(), yesNo ? NO_TEXT : CANCEL_TEXT);
+    }
+    int rowWidth = -BUTTON_GAP;
+    for (GWButton* button : {m_okButton.Get(), m_cancelButton.Get()}) {
+        if (button != nullptr) {
+            rowWidth += static_cast<int>(button->GetSize().width) + BUTTON_GAP;
+        }
+    }
+
+    // Lines stand on baselines a whole line apart, whatever letters each has;
+    // the text and the row are centred on the wider of the two, in whole pixels.
+    std::vector<SString> lines = WrapText(font.Get(), message, TEXT_WIDTH);
+    int textWidth = 0;
+    for (const SString& line : lines) {
+        textWidth = std::max(textWidth, font->GetStringWidth(line));
+    }
+    int width = std::max(textWidth, rowWidth);
+    int lineHeight = font->GetStringHeight("Hg");
+    int capital = font->GetStringBaseline("H");
+    int y = 0;
+    std::vector<RefPtr<GWLabel>> labels;
+    for (const SString& line : lines) {
+        RefPtr<GWLabel> label = MakeRef<GWLabel>(font.Get(), Color::Black, line);
+        int x = (width - font->GetStringWidth(line)) / 2;
+        int top = y + capital - font->GetStringBaseline(line);
+        label->SetPosition(Vec3(static_cast<float>(x), static_cast<float>(top), 0));
+        labels.push_back(label);
+        y += lineHeight + LINE_GAP;
+    }
+
+    float buttonTop = static_cast<float>(y - LINE_GAP + BUTTON_GAP_BELOW);
+    RefPtr<HideHandler> hide = MakeRef<HideHandler>(this);
+    float x = static_cast<float>((width - rowWidth) / 2);
+    m_dialog->SetInnerMargin(INNER_MARGIN);
+    if (m_okButton != nullptr) {
+        m_okButton->SetPosition(Vec3(x, buttonTop, 0));
+        m_dialog->AddControl(m_okButton.Get(), ACCELERATOR_RETURN);
+        m_okButton->AddEventHandler(hide.Get());
+        x += m_okButton->GetSize().width + BUTTON_GAP;
+    }
+    if (m_cancelButton != nullptr) {
+        m_cancelButton->SetPosition(Vec3(x, buttonTop, 0));
+        m_dialog->AddControl(m_cancelButton.Get(), ACCELERATOR_ESCAPE);
         m_cancelButton->AddEventHandler(hide.Get());
     }
-    // Centred over the row; a message wider than the row starts left of it.
-    label->SetPosition(Vec3(static_cast<float>(x / 2) - label->GetSize().width / 2, MESSAGE_TOP, 0));
-    m_dialog->AddControl(label.Get());
+    for (const RefPtr<GWLabel>& label : labels) {
+        m_dialog->AddControl(label.Get());
+    }
     m_dialog->SetTitle(title);
 }
 

@@ -12,6 +12,24 @@
 
 namespace {
 
+// Runs of spaces and line breaks as one space, none at the ends.
+std::string SingleSpaced(const std::string& text)
+{
+    std::string spaced;
+    for (char c : text) {
+        bool space = c == ' ' || c == '\n';
+        if (!space) {
+            spaced += c;
+        } else if (!spaced.empty() && spaced.back() != ' ') {
+            spaced += ' ';
+        }
+    }
+    if (!spaced.empty() && spaced.back() == ' ') {
+        spaced.pop_back();
+    }
+    return spaced;
+}
+
 std::string Number(float value)
 {
     std::ostringstream text;
@@ -86,6 +104,30 @@ const DrawRecord* RecordingGraphics::FindText(const SString& text) const
         }
     }
     return nullptr;
+}
+
+bool RecordingGraphics::ShowsText(const SString& text) const
+{
+    if (FindText(text) != nullptr) {
+        return true;
+    }
+    std::string wanted = SingleSpaced(text.GetText());
+    std::vector<std::string> drawn;
+    for (const DrawRecord& draw : draws) {
+        if (draw.kind == DrawRecord::STRING || draw.kind == DrawRecord::STRING_CENTERED) {
+            drawn.push_back(draw.text.GetText());
+        }
+    }
+    for (size_t first = 0; first < drawn.size(); ++first) {
+        std::string joined;
+        for (size_t last = first; last < drawn.size() && joined.size() < wanted.size(); ++last) {
+            joined = SingleSpaced(joined + " " + drawn[last]);
+            if (joined == wanted) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::vector<DrawRecord> RecordingGraphics::DrawsOf(const Image* image) const

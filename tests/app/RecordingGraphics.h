@@ -94,6 +94,9 @@ public:
     void Clear();
     // The first draw of this text, null when none.
     const DrawRecord* FindText(const SString& text) const;
+    // Whether the text is drawn, whole or as lines one after another (as a
+    // message box wraps it) that read as it with each break a space.
+    bool ShowsText(const SString& text) const;
     // The draws of this image, in order.
     std::vector<DrawRecord> DrawsOf(const Image* image) const;
     // The names of the drawn fake images (also the sheets of sprites), in order.

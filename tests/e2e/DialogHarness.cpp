@@ -34,33 +34,31 @@ private:
     const char* m_text;
 };
 
-// Where the box puts its buttons: a row under the message, the message
-// centred over it, the whole centred on the screen 3 pixels low.
+// Where the box puts its buttons: a row centred under the message, both
+// 12 pixels inside the frame's face, the whole centred on the screen 3
+// pixels low (the message's top line has a capital, so it starts at 0).
 void SayButtonCentres(Application* application)
 {
     Graphics* graphics = application->GetGraphics();
     RefPtr<Font> font;
     font.Own(graphics->CreateFont("VeraBd.ttf", 12));
-    RefPtr<Font> titleFont;
-    titleFont.Own(graphics->CreateFont("VeraBd.ttf", 14));
     Image* cap = application->GetTheme()->GetThemeImage(247);
-    float yes = static_cast<float>(font->GetStringWidth("Yes") + 2 * cap->GetWidth());
-    float no = static_cast<float>(font->GetStringWidth("No") + 2 * cap->GetWidth());
+    int yes = font->GetStringWidth("Yes") + 2 * cap->GetWidth();
+    int no = font->GetStringWidth("No") + 2 * cap->GetWidth();
+    int rowWidth = yes + 5 + no;
+    int width = std::max(rowWidth, font->GetStringWidth(MESSAGE));
+    float rowTop = static_cast<float>(font->GetStringHeight("Hg") + 12);
     float buttonHeight = static_cast<float>(cap->GetHeight());
-    float messageWidth = static_cast<float>(font->GetStringWidth(MESSAGE));
-    float messageHeight = static_cast<float>(font->GetStringHeight(MESSAGE));
-    float rowEnd = yes + 5 + no;
-    float messageLeft = static_cast<float>(static_cast<int>(rowEnd + 5) / 2) - messageWidth / 2;
-    float left = std::min(0.0f, messageLeft);
-    float right = std::max(rowEnd, messageLeft + messageWidth);
-    right = std::max(right, left + static_cast<float>(titleFont->GetStringWidth(TITLE)));
-    float top = 5;
-    float bottom = messageHeight + 10 + buttonHeight;
+    float left = -12;
+    float top = -12;
+    float right = static_cast<float>(width) + 12;
+    float bottom = rowTop + buttonHeight + 12;
     float offsetX = 400 - (right - left) / 2 - left;
     float offsetY = 300 - (bottom - top) / 2 - top + 3;
-    float rowY = offsetY + messageHeight + 10 + buttonHeight / 2;
-    Say("box %d %d %d %d", static_cast<int>(offsetX + yes / 2), static_cast<int>(rowY),
-        static_cast<int>(offsetX + yes + 5 + no / 2), static_cast<int>(rowY));
+    float rowLeft = offsetX + static_cast<float>((width - rowWidth) / 2);
+    float rowY = offsetY + rowTop + buttonHeight / 2;
+    Say("box %d %d %d %d", static_cast<int>(rowLeft + static_cast<float>(yes) / 2), static_cast<int>(rowY),
+        static_cast<int>(rowLeft + static_cast<float>(yes + 5) + static_cast<float>(no) / 2), static_cast<int>(rowY));
 }
 
 class Reporter final : public InputHandler {

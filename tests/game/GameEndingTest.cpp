@@ -51,7 +51,7 @@ protected:
     {
         graphics.Clear();
         app.GetStacks().DispatchRepaint(&app, &graphics);
-        return graphics.FindText(text) != nullptr;
+        return graphics.ShowsText(text);
     }
     bool Answer(KeyCode key)
     {

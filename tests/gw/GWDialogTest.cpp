@@ -60,6 +60,7 @@ TEST_F(GWDialogTest, ContentIsCentredAndTheMouseMappedIntoTheControlsCoordinates
         Vec3 firstDrawn;       // where the first control is drawn
         int mouseX, mouseY;    // a point over the first control
         std::string moved;     // what that control hears
+        float margin = 0;      // the inner margin
     } const cases[] = {
         {"one control", {{Vec3(0, 0, 0), Size(100, 40)}}, "", Rect(0, 0, 100, 40), Vec3(350, 283, 0),
          350 - ML, 280 - MT, Vec3(350, 283, 0), 360, 290, "c0 moved 10 7"},
@@ -67,9 +68,14 @@ TEST_F(GWDialogTest, ContentIsCentredAndTheMouseMappedIntoTheControlsCoordinates
         // whole stays centred.
         {"negative x", {{Vec3(-50, 0, 0), Size(60, 20)}, {Vec3(0, 30, 0), Size(100, 20)}}, "",
          Rect(-50, 0, 100, 50), Vec3(375, 278, 0), 325 - ML, 275 - MT, Vec3(325, 278, 0), 330, 283, "c0 moved 5 5"},
-        // 20 characters of 7 pixels: 140 wide, 40 more than the content.
-        {"wide title", {{Vec3(0, 0, 0), Size(100, 40)}}, "A rather long title.", Rect(0, 0, 140, 40),
-         Vec3(330, 283, 0), 330 - ML, 280 - MT, Vec3(330, 283, 0), 340, 290, "c0 moved 10 7"},
+        // 20 characters of 7 pixels: 140 wide, 40 more than the content,
+        // which grows by 20 on each side and stays centred under it.
+        {"wide title", {{Vec3(0, 0, 0), Size(100, 40)}}, "A rather long title.", Rect(-20, 0, 120, 40),
+         Vec3(350, 283, 0), 330 - ML, 280 - MT, Vec3(350, 283, 0), 360, 290, "c0 moved 10 7"},
+        // A margin of 10 round the control, and round the title too: 160
+        // wide, 60 high.
+        {"inner margin", {{Vec3(0, 0, 0), Size(100, 40)}}, "A rather long title.", Rect(-30, -10, 130, 50),
+         Vec3(350, 283, 0), 320 - ML, 270 - MT, Vec3(350, 283, 0), 360, 290, "c0 moved 10 7", 10},
         // Odd width: the frame truncates to 349, the mouse keeps 349.5.
         {"half pixel", {{Vec3(0, 0, 0), Size(101, 40)}}, "", Rect(0, 0, 101, 40), Vec3(349.5f, 283, 0),
          349 - ML, 280 - MT, Vec3(349, 283, 0), 360, 290, "c0 moved 10 7"},
@@ -79,6 +85,7 @@ TEST_F(GWDialogTest, ContentIsCentredAndTheMouseMappedIntoTheControlsCoordinates
         log.clear();
         graphics.Clear();
         RefPtr<GWDialog> dialog = MakeDialog();
+        dialog->SetInnerMargin(c.margin);
         for (size_t i = 0; i < c.controls.size(); ++i) {
             dialog->AddControl(
                 MakeControl("c" + std::to_string(i), c.controls[i].position, c.controls[i].size).Get());
@@ -115,7 +122,8 @@ TEST_F(GWDialogTest, DrawsTheNinePiecesThenTheTitleWhiteThenBlackThenTheControls
     dialog->SetTitle("Hi");
     EXPECT_FALSE(dialog->OnDraw(&app, &graphics));
 
-    // The frame's top-left corner is at (338, 244); the content is 100 by 40.
+    // The frame's top-left corner is at (338, 244); the content is 100 by 40,
+    // drawn 3 low, so the face is 43 high.
     struct Piece {
         std::string image;
         DrawRecord::Kind kind;
@@ -124,12 +132,12 @@ TEST_F(GWDialogTest, DrawsTheNinePiecesThenTheTitleWhiteThenBlackThenTheControls
         {"dialog_topleft", DrawRecord::IMAGE, Rect(338, 244, 350, 280)},
         {"dialog_topmid", DrawRecord::IMAGE_TILED, Rect(350, 244, 450, 280)},
         {"dialog_topright", DrawRecord::IMAGE, Rect(450, 244, 464, 280)},
-        {"dialog_midleft", DrawRecord::IMAGE_TILED, Rect(338, 280, 350, 320)},
-        {"dialog_mid", DrawRecord::IMAGE_TILED, Rect(350, 280, 450, 320)},
-        {"dialog_midright", DrawRecord::IMAGE_TILED, Rect(450, 280, 450 + MR, 320)},
-        {"dialog_botleft", DrawRecord::IMAGE, Rect(338, 320, 350, 320 + MB)},
-        {"dialog_botmid", DrawRecord::IMAGE_TILED, Rect(350, 320, 450, 320 + MB)},
-        {"dialog_botright", DrawRecord::IMAGE, Rect(450, 320, 450 + MR, 320 + MB)},
+        {"dialog_midleft", DrawRecord::IMAGE_TILED, Rect(338, 280, 350, 323)},
+        {"dialog_mid", DrawRecord::IMAGE_TILED, Rect(350, 280, 450, 323)},
+        {"dialog_midright", DrawRecord::IMAGE_TILED, Rect(450, 280, 450 + MR, 323)},
+        {"dialog_botleft", DrawRecord::IMAGE, Rect(338, 323, 350, 323 + MB)},
+        {"dialog_botmid", DrawRecord::IMAGE_TILED, Rect(350, 323, 450, 323 + MB)},
+        {"dialog_botright", DrawRecord::IMAGE, Rect(450, 323, 450 + MR, 323 + MB)},
     };
     ASSERT_EQ(graphics.draws.size(), 12u);
     for (size_t i = 0; i < 9; ++i) {

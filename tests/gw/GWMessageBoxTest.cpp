@@ -1,5 +1,6 @@
 #include "gw/GWMessageBox.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -11,7 +12,8 @@
 namespace {
 
 // "Hello there" in the fake font: 77 by 13. Buttons are their caption's
-// width (7 per byte) plus two 9-pixel caps wide and 24 high.
+// width (7 per byte) plus two 9-pixel caps wide and 24 high: "Ok" 32, "Yes"
+// 39, "No" 32, "Cancel" 60.
 const char* const MESSAGE = "Hello there";
 
 class GWMessageBoxTest : public ::testing::Test, protected WidgetFixture {
@@ -48,17 +50,19 @@ TEST_F(GWMessageBoxTest, ButtonsStandInARowUnderTheMessageCentredOverThem)
         unsigned int flags;
         std::vector<std::string> captions;
         std::vector<float> buttonsX;  // from the first button's left edge
-        float messageX;               // the row's width with its last gap, halved, minus 38.5
+        float messageX;               // the message's left edge less the row's
         EventLog returnThenEscape;
     } const cases[] = {
-        {1, {"Ok"}, {0}, 18 - 38.5f, {"ok click 1", "below released 27"}},
-        {7, {"Yes", "No"}, {0, 44}, 40 - 38.5f, {"ok click 1", "cancel click 1"}},
-        {3, {"Ok", "Cancel"}, {0, 37}, 51 - 38.5f, {"ok click 1", "cancel click 1"}},
-        {2, {"Cancel"}, {0}, 32 - 38.5f, {"below released 13", "cancel click 1"}},
-        {6, {"No"}, {0}, 18 - 38.5f, {"below released 13", "cancel click 1"}},
+        // Centred on each other in whole pixels: (77 - 32) / 2 = 22.
+        {1, {"Ok"}, {0}, -22, {"ok click 1", "below released 27"}},
+        {7, {"Yes", "No"}, {0, 44}, 0, {"ok click 1", "cancel click 1"}},
+        // A row wider than the message: (97 - 77) / 2 = 10.
+        {3, {"Ok", "Cancel"}, {0, 37}, 10, {"ok click 1", "cancel click 1"}},
+        {2, {"Cancel"}, {0}, -8, {"below released 13", "cancel click 1"}},
+        {6, {"No"}, {0}, -22, {"below released 13", "cancel click 1"}},
         // No button asked for: one "Ok", so the box can be closed.
-        {0, {"Ok"}, {0}, 18 - 38.5f, {"ok click 1", "below released 27"}},
-        {4, {"Yes"}, {0}, 22 - 38.5f, {"ok click 1", "below released 27"}},
+        {0, {"Ok"}, {0}, -22, {"ok click 1", "below released 27"}},
+        {4, {"Yes"}, {0}, -19, {"ok click 1", "below released 27"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
@@ -78,7 +82,8 @@ TEST_F(GWMessageBoxTest, ButtonsStandInARowUnderTheMessageCentredOverThem)
         const DrawRecord* message = graphics.FindText(MESSAGE);
         ASSERT_NE(message, nullptr);
         EXPECT_EQ(message->screen.left - lefts[0], c.messageX);
-        EXPECT_EQ(graphics.DrawsOf(theme->GetThemeImage(247))[0].screen.top - message->screen.top, 23 - 5);
+        // A line of 13 and a gap of 12.
+        EXPECT_EQ(graphics.DrawsOf(theme->GetThemeImage(247))[0].screen.top - message->screen.top, 25);
         EXPECT_EQ(message->color, Color::Black);
         EXPECT_EQ(message->FontName(), "VeraBd.ttf 12");
         ASSERT_NE(graphics.FindText("Note"), nullptr);
@@ -95,14 +100,89 @@ TEST_F(GWMessageBoxTest, ButtonsStandInARowUnderTheMessageCentredOverThem)
     }
 }
 
-TEST_F(GWMessageBoxTest, ATitleWiderThanTheContentWidensTheFrame)
+TEST_F(GWMessageBoxTest, ATitleWiderThanTheContentWidensTheFrameAndTheMessageStaysCentred)
 {
     GWMessageBox box(&app, "A title of thirty characters..", MESSAGE, 1);
     box.Show();
     Draw();
     std::vector<DrawRecord> middle = graphics.DrawsOf(theme->GetThemeImage(280));
     ASSERT_EQ(middle.size(), 1u);
-    EXPECT_EQ(middle[0].size.width, 210);
+    // 30 bytes of 7 and the margin of 12 on each side.
+    EXPECT_EQ(middle[0].size.width, 234);
+    const DrawRecord* message = graphics.FindText(MESSAGE);
+    ASSERT_NE(message, nullptr);
+    EXPECT_NEAR(message->screen.left - middle[0].screen.left, middle[0].screen.right - message->screen.right, 1);
+}
+
+// Every line of the message and every button lies inside the frame's face
+// with the margin kept clear, lines one under another, the buttons below them.
+TEST_F(GWMessageBoxTest, TheMessageWrapsInsideTheFrameWithItsMarginsClearOfTheButtons)
+{
+    const float MARGIN = 12;
+    const float WIDEST = 360;  // the width the text wraps at
+    struct Case {
+        const char* name;
+        const char* message;
+        size_t lines;
+    } const cases[] = {
+        {"short", "Go on?", 1},
+        {"empty", "", 1},
+        {"long", "Your pieces are not saved. Leave without saving them? They will be lost when the game "
+                 "ends, and nothing can bring them back afterwards.", 3},
+        {"paragraphs", "First paragraph.\n\nSecond paragraph after a blank line.", 3},
+        // 80 bytes of 7: 560, cut after 51 bytes.
+        {"one long word", "Averyveryverylongwordwithoutanyspacesthatcannotbebrokenanywhereelsebutinsideit.", 2},
+        {"long word amid words", "See /home/player/.local/share/glorp-brixel/pieces/a-set-with-a-very-long-name.cgs now",
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GWMessageBox box(&app, "Note", c.message, GWMessageBox::OK_BUTTON | GWMessageBox::CANCEL_BUTTON);
+        box.Show();
+        Draw();
+        std::vector<DrawRecord> middle = graphics.DrawsOf(theme->GetThemeImage(280));
+        ASSERT_EQ(middle.size(), 1u);
+        Rect inner(middle[0].screen.left + MARGIN, middle[0].screen.top + MARGIN, middle[0].screen.right - MARGIN,
+                   middle[0].screen.bottom - MARGIN);
+        auto inside = [&](const Rect& r) {
+            return r.left >= inner.left && r.top >= inner.top && r.right <= inner.right && r.bottom <= inner.bottom;
+        };
+
+        // Nothing is lost at the breaks but the spaces.
+        std::vector<Rect> lines;
+        std::string read;
+        for (const DrawRecord& draw : graphics.draws) {
+            if (draw.kind == DrawRecord::STRING && draw.FontName() == "VeraBd.ttf 12" && draw.text != "Ok" &&
+                draw.text != "Cancel") {
+                lines.push_back(draw.screen);
+                read += draw.text.GetText();
+                EXPECT_LE(draw.size.width, WIDEST) << draw.text.GetText();
+            }
+        }
+        EXPECT_EQ(lines.size(), c.lines);
+        std::string letters = c.message;
+        letters.erase(std::remove_if(letters.begin(), letters.end(), [](char b) { return b == ' ' || b == '\n'; }),
+                      letters.end());
+        read.erase(std::remove(read.begin(), read.end(), ' '), read.end());
+        EXPECT_EQ(read, letters);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_TRUE(inside(lines[i])) << i;
+            if (i > 0) {
+                EXPECT_GE(lines[i].top, lines[i - 1].bottom) << i;
+            }
+        }
+
+        std::vector<DrawRecord> caps = graphics.DrawsOf(theme->GetThemeImage(247));
+        ASSERT_EQ(caps.size(), 4u);
+        for (size_t i = 0; i < caps.size(); i += 2) {
+            Rect button(caps[i].screen.left, caps[i].screen.top, caps[i + 1].screen.right, caps[i].screen.bottom);
+            EXPECT_TRUE(inside(button)) << "button " << i / 2;
+            EXPECT_GE(button.top, lines.back().bottom + MARGIN) << "button " << i / 2;
+        }
+        const DrawRecord* title = graphics.FindText("Note");
+        ASSERT_NE(title, nullptr);
+        EXPECT_LT(title->screen.bottom, middle[0].screen.top);
+    }
 }
 
 TEST_F(GWMessageBoxTest, ShowAndHideAreIdempotentAndLendOutOneCaptureLevel)

@@ -129,7 +129,7 @@ struct PrefsFixture : WidgetFixture {
     bool Shows(const char* text)
     {
         Draw();
-        return graphics.FindText(text) != nullptr;
+        return graphics.ShowsText(text);
     }
     // Where texts are drawn on the screen now: each top-left corner.
     struct TextAt {

@@ -104,7 +104,7 @@ public:
     bool Asked()
     {
         Repaint();
-        return graphics.FindText(LEAVE_BUILDER_QUESTION) != nullptr;
+        return graphics.ShowsText(LEAVE_BUILDER_QUESTION);
     }
     // A click on the button of the shown question with that caption.
     void Answer(const char* caption)
