@@ -29,7 +29,11 @@ void OfferScoreEntry(GameModel* model, GameplayScreen* screen, ScoreTable* table
     // turning into a huge unsigned high score.
     unsigned score = unsigned(std::max(model->GetScore(), 0));
     bool highScore = table != nullptr && table->IsHighScore(score);
-    bool submit = consultSubmission && screen->GetSetting(SETTING_ONLINE_SUBMISSION) != SUBMISSION_NEVER;
+    // The entry also collects the name for the score service, but a score of
+    // 0 is nothing to post: the dialog would announce a high score that no
+    // table ever shows.
+    bool submit = consultSubmission && score > 0 &&
+                  screen->GetSetting(SETTING_ONLINE_SUBMISSION) != SUBMISSION_NEVER;
     if (highScore || submit) {
         screen->ShowHighScoreEntry(completed);
     } else {

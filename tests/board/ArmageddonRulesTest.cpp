@@ -195,7 +195,7 @@ TEST_F(ArmageddonRulesTest, QuittingOffersTheScoreEntryUnlessScoresAreNeverSent)
         int submission;
         int score;
         bool entry;
-    } cases[] = {{0, 500, true}, {1, 500, true}, {2, 500, false}, {2, 2000, true}};
+    } cases[] = {{0, 500, true}, {1, 500, true}, {2, 500, false}, {2, 2000, true}, {0, 0, false}, {1, 0, false}};
     for (const auto& c : cases) {
         RefPtr<ArmageddonRules> rules = MakeRules(DIFF_EASY);
         MakeModel(rules.Get(), 5);

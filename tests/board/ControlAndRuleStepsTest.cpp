@@ -84,6 +84,8 @@ TEST_F(RuleStepsTest, TheScoreEntryShowsForAHighScoreOrWhenScoresAreSent)
     const EndCase cases[] = {
         {false, 500, 2, false}, {false, 500, 0, true}, {false, 500, 1, true}, {false, 2000, 2, true},
         {true, 500, 0, false},  {true, 500, 1, false}, {true, 2000, 2, true},
+        // A score of 0 neither enters a table nor is worth sending.
+        {false, 0, 0, false},   {false, 0, 1, false},
     };
     for (const EndCase& c : cases) {
         screen.scoreEntries.clear();

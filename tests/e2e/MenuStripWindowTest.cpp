@@ -109,10 +109,10 @@ TEST_F(MenuStripWindowTest, ArmageddonScoresAreKeptOfferedOnlineAndTheChoicesLas
     Pixels armageddon = WaitForSteady(DESCRIPTION);
     Pixels scores = WaitForSteady(SCORES);
 
-    // Ended at once: "No" sends nothing, and a score of 0 is no high score.
+    // Ended at once: a score of 0 is no high score and nothing to send, so
+    // the game goes straight back to the menu.
     StartGame(GAME_MENU_X, START_GAME_Y);
-    EndWithTheName("A n n");
-    PressKeys(window, "Escape");
+    PressKeys(window, "F10 Escape e");
     ExpectBackOnTheMenu();
     EXPECT_EQ(WaitForSteady(SCORES), scores);
     EXPECT_TRUE(service.GetLog().empty());
@@ -144,7 +144,6 @@ TEST_F(MenuStripWindowTest, ArmageddonScoresAreKeptOfferedOnlineAndTheChoicesLas
     EXPECT_NE(WaitForPixelsChange(window, SCORES, scores), scores) << "not back on the menu with the score";
     Quit();
     std::string table = DataFile("HighScores.dat");
-    EXPECT_EQ(table.find("Ann"), std::string::npos);
     EXPECT_NE(table.find("Bo"), std::string::npos);
     EXPECT_NE(table.find("Cy"), std::string::npos);
 

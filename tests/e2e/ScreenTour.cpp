@@ -324,6 +324,18 @@ std::function<void(Tour&)> ModeArrow(int times)
 // entry; Left from there wraps to the last menu (Help).
 const char* HELP_ABOUT = "F10 Left Return";
 const char* HELP_GAME_HELP = "F10 Left Down Return";
+const char* SELECT_GAME_NUMBER = "F10 Down Down Down Return";
+// Armageddon game 12's first piece fired straight up scores: a score of 0
+// brings no high-score entry. The shot changes little of the screen.
+const char* SCORING_GAME = "1 2";
+const int SCORED = 100;
+
+// A click where the game holds the pointer fires the cannon the way it
+// points, straight up.
+std::function<void(Tour&)> FireStraightUp()
+{
+    return [](Tour&) { Shell("xdotool click 1"); };
+}
 
 std::vector<Road> Roads()
 {
@@ -357,7 +369,10 @@ std::vector<Road> Roads()
         {"a high score",
          {
              {"", ModeArrow(1)},
+             {"", Keys(SELECT_GAME_NUMBER)},
+             {"", Keys(std::string(SCORING_GAME) + " Return")},
              {"", start, NEW_STATE},
+             {"", FireStraightUp(), SCORED},
              {"", Keys("Escape")},
              {"high-score-entry", Keys("e")},
              {"submit-score-question", Keys("T o u r Return")},
@@ -365,7 +380,7 @@ std::vector<Road> Roads()
          }},
         {"the main menu's menu bar",
          {
-             {"game-number-dialog", Keys("F10 Down Down Down Return")},
+             {"game-number-dialog", Keys(SELECT_GAME_NUMBER)},
              {"", Keys("Return")},
              {"custom-setup-dialog", Keys("F10 Right Up Return")},
              {"", Click(CUSTOM_OK.first, CUSTOM_OK.second)},
