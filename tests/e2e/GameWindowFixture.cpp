@@ -69,7 +69,7 @@ void GameWindowFixture::Launch(const std::vector<std::string>& environment)
     ASSERT_TRUE(WaitForSize(window, 800, 600 + STRIP));
     ASSERT_TRUE(WaitForFrame(window, 800, 600 + STRIP)) << game->GetErrors();
     geometry = GetGeometry(window);
-    Shell("xdotool windowfocus --sync " + std::to_string(window));
+    TakeFocus(window);
     WaitForTheMenu();
 }
 
@@ -106,10 +106,15 @@ void GameWindowFixture::ChooseFromStrip(int titleX, int entryY)
 {
     const Points title = {{titleX, STRIP / 2}};
     Pixels closed = PixelsOf(window, title);
-    ClickAt(geometry.x + titleX, geometry.y + STRIP / 2);
+    ClickInWindow(titleX, STRIP / 2);
     // An open menu shows its title highlighted.
     ASSERT_NE(WaitForPixelsChange(window, title, closed), closed) << "the strip's menu did not open";
-    ClickAt(geometry.x + titleX, geometry.y + entryY);
+    ClickInWindow(titleX, entryY);
+}
+
+void GameWindowFixture::ClickInWindow(int x, int y)
+{
+    Shell("xdotool mousemove " + std::to_string(geometry.x + x) + " " + std::to_string(geometry.y + y) + " click 1");
 }
 
 void GameWindowFixture::AnswerFilePanel(const std::string& titlePattern, const std::string& path)

@@ -47,8 +47,9 @@ protected:
     Pixels WaitForSteady(const Points& points);
     Pixels Now(const Points& points) { return PixelsOf(window, points); }
 
-    // Game-area coordinates.
-    void Click(int x, int y) { ClickAt(geometry.x + x, geometry.y + STRIP + y); }
+    // Game-area coordinates. The move and the click go in one command: the
+    // display keeps their order, and each test waits for what a click does.
+    void Click(int x, int y) { ClickInWindow(x, y + STRIP); }
     void Move(int x, int y) { MoveTo(geometry.x + x, geometry.y + STRIP + y); }
     // A menu of the strip, then its entry: window coordinates.
     void ChooseFromStrip(int titleX, int entryY);
@@ -65,6 +66,8 @@ protected:
     WindowGeometry geometry;
 
 private:
+    void ClickInWindow(int x, int y);
+
     std::string m_dataHome;
 };
 
