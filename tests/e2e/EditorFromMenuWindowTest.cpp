@@ -159,7 +159,9 @@ TEST_F(EditorFromMenuWindowTest, SetMadeFromTheMenuIsSavedReopenedAfterARestartA
     Pixels menu = Now(PREFS_WINDOW);
     Click(400, 330);
     ASSERT_NE(WaitForPixelsChange(window, PREFS_WINDOW, menu), menu) << "no preferences window";
+    Pixels general = Now(PREFS_WINDOW);
     Click(573, 50);
+    ASSERT_NE(WaitForPixelsChange(window, PREFS_WINDOW, general), general) << "no Puzzle page";
     Click(470, 368);
     AnswerFilePanel(BROWSE_PANEL, again);
     Pixels listTop = Now(LAST_ROW);
