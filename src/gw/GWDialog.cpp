@@ -28,6 +28,8 @@ const ThemeAssetName BOTTOM_RIGHT_IMAGE = 284;
 
 // The title sits this far below the frame's top edge.
 const float TITLE_TOP = 14;
+// The frame's face keeps this much clear round the controls on every side.
+const float INNER_MARGIN = 12;
 // The controls start this far below the top of the middle piece.
 const float CONTENT_TOP_GAP = 3;
 
@@ -68,11 +70,10 @@ void GWDialog::AddControl(GWControl* control)
 {
     Vec3 corner = control->GetPosition() - control->GetBoundOffset();
     const Size& size = control->GetSize();
-    float margin = m_innerMargin;
-    m_content.left = std::min(m_content.left, corner.x - margin);
-    m_content.top = std::min(m_content.top, corner.y - margin);
-    m_content.right = std::max(m_content.right, corner.x + size.width + margin);
-    m_content.bottom = std::max(m_content.bottom, corner.y + size.height + margin);
+    m_content.left = std::min(m_content.left, corner.x - INNER_MARGIN);
+    m_content.top = std::min(m_content.top, corner.y - INNER_MARGIN);
+    m_content.right = std::max(m_content.right, corner.x + size.width + INNER_MARGIN);
+    m_content.bottom = std::max(m_content.bottom, corner.y + size.height + INNER_MARGIN);
     CenterContent();
     GWPanel::AddControl(control);
 }
@@ -86,7 +87,7 @@ void GWDialog::AddControl(GWControl* control, DialogAccelerator accelerator)
 void GWDialog::SetTitle(SString title)
 {
     m_title = title;
-    float width = static_cast<float>(m_titleFont->GetStringWidth(title)) + 2 * m_innerMargin;
+    float width = static_cast<float>(m_titleFont->GetStringWidth(title)) + 2 * INNER_MARGIN;
     float extra = width - (m_content.right - m_content.left);
     if (extra > 0) {
         // Both sides grow, so the controls stay centred under the title.

@@ -2,7 +2,8 @@
 
 // The framed, modal panel every dialog of the game is built on. Its
 // controls are positioned in their own coordinates; the dialog centres the
-// rectangle they occupy on the display, draws a nine-piece frame from the
+// rectangle they occupy on the display with 12 pixels of the frame's face
+// clear round it on every side, draws a nine-piece frame from the
 // theme around it with the title in the top border, maps the mouse into
 // the controls' coordinates, and lets Return and Escape click two chosen
 // controls. It is exclusive: no mouse event gets past it, while keys other
@@ -31,10 +32,6 @@ public:
     // here (a missing one counts as 0 wide and draws nothing).
     GWDialog(Theme* theme, Graphics* graphics);
 
-    // Keeps this much of the frame's face clear round the controls on every
-    // side (none unless set); call before the first control.
-    void SetInnerMargin(float margin) { m_innerMargin = margin; }
-
     // Grows the content rectangle to hold the control where it stands now
     // and re-centres; position controls before adding them.
     void AddControl(GWControl* control) override;
@@ -42,11 +39,11 @@ public:
     // the earlier one.
     virtual void AddControl(GWControl* control, DialogAccelerator accelerator);
     // Call after the last control: a title wider than the content (less
-    // the inner margins) widens the dialog on both sides.
+    // the margins) widens the dialog on both sides.
     void SetTitle(SString title);
 
-    // The rectangle the controls occupy with the inner margins round them,
-    // in the controls' coordinates.
+    // The rectangle the controls occupy with the margins round them, in
+    // the controls' coordinates.
     const Rect& GetContentRect() const { return m_content; }
     // Display coordinates minus this are the controls' coordinates.
     const Vec3& GetContentOffset() const { return m_offset; }
@@ -74,7 +71,6 @@ private:
     float m_topMargin;
     float m_rightMargin;
     float m_bottomMargin;
-    float m_innerMargin = 0;
     Vec3 m_offset;
     float m_displayWidth;
     float m_displayHeight;

@@ -22,10 +22,8 @@ const char* const CANCEL_TEXT = "Cancel";
 const char* const YES_TEXT = "Yes";
 const char* const NO_TEXT = "No";
 
-// The text and the buttons keep this much of the frame's face clear round
-// them; the text wraps at this width, and the buttons stand this far below
-// it, this far apart.
-const float INNER_MARGIN = 12;
+// The text wraps at this width; the buttons stand this far below it, this
+// far apart.
 const int TEXT_WIDTH = 360;
 const int BUTTON_GAP_BELOW = 12;
 const int BUTTON_GAP = 5;
@@ -129,7 +127,6 @@ GWMessageBox::GWMessageBox(Application* application, SString title, SString mess
     float buttonTop = static_cast<float>(y - LINE_GAP + BUTTON_GAP_BELOW);
     RefPtr<HideHandler> hide = MakeRef<HideHandler>(this);
     float x = static_cast<float>((width - rowWidth) / 2);
-    m_dialog->SetInnerMargin(INNER_MARGIN);
     if (m_okButton != nullptr) {
         m_okButton->SetPosition(Vec3(x, buttonTop, 0));
         m_dialog->AddControl(m_okButton.Get(), ACCELERATOR_RETURN);

@@ -60,32 +60,27 @@ TEST_F(GWDialogTest, ContentIsCentredAndTheMouseMappedIntoTheControlsCoordinates
         Vec3 firstDrawn;       // where the first control is drawn
         int mouseX, mouseY;    // a point over the first control
         std::string moved;     // what that control hears
-        float margin = 0;      // the inner margin
     } const cases[] = {
-        {"one control", {{Vec3(0, 0, 0), Size(100, 40)}}, "", Rect(0, 0, 100, 40), Vec3(350, 283, 0),
-         350 - ML, 280 - MT, Vec3(350, 283, 0), 360, 290, "c0 moved 10 7"},
+        // The content keeps a margin of 12 on every side.
+        {"one control", {{Vec3(0, 0, 0), Size(100, 40)}}, "", Rect(-12, -12, 112, 52), Vec3(350, 283, 0),
+         338 - ML, 268 - MT, Vec3(350, 283, 0), 360, 290, "c0 moved 10 7"},
         // A label centred over narrower buttons starts left of them; the
         // whole stays centred.
         {"negative x", {{Vec3(-50, 0, 0), Size(60, 20)}, {Vec3(0, 30, 0), Size(100, 20)}}, "",
-         Rect(-50, 0, 100, 50), Vec3(375, 278, 0), 325 - ML, 275 - MT, Vec3(325, 278, 0), 330, 283, "c0 moved 5 5"},
-        // 20 characters of 7 pixels: 140 wide, 40 more than the content,
-        // which grows by 20 on each side and stays centred under it.
-        {"wide title", {{Vec3(0, 0, 0), Size(100, 40)}}, "A rather long title.", Rect(-20, 0, 120, 40),
-         Vec3(350, 283, 0), 330 - ML, 280 - MT, Vec3(350, 283, 0), 360, 290, "c0 moved 10 7"},
-        // A margin of 10 round the control, and round the title too: 160
-        // wide, 60 high.
-        {"inner margin", {{Vec3(0, 0, 0), Size(100, 40)}}, "A rather long title.", Rect(-30, -10, 130, 50),
-         Vec3(350, 283, 0), 320 - ML, 270 - MT, Vec3(350, 283, 0), 360, 290, "c0 moved 10 7", 10},
+         Rect(-62, -12, 112, 62), Vec3(375, 278, 0), 313 - ML, 263 - MT, Vec3(325, 278, 0), 330, 283, "c0 moved 5 5"},
+        // 20 characters of 7 pixels and the margins: 164 wide, 40 more than
+        // the content, which grows by 20 on each side and stays centred.
+        {"wide title", {{Vec3(0, 0, 0), Size(100, 40)}}, "A rather long title.", Rect(-32, -12, 132, 52),
+         Vec3(350, 283, 0), 318 - ML, 268 - MT, Vec3(350, 283, 0), 360, 290, "c0 moved 10 7"},
         // Odd width: the frame truncates to 349, the mouse keeps 349.5.
-        {"half pixel", {{Vec3(0, 0, 0), Size(101, 40)}}, "", Rect(0, 0, 101, 40), Vec3(349.5f, 283, 0),
-         349 - ML, 280 - MT, Vec3(349, 283, 0), 360, 290, "c0 moved 10 7"},
+        {"half pixel", {{Vec3(0, 0, 0), Size(101, 40)}}, "", Rect(-12, -12, 113, 52), Vec3(349.5f, 283, 0),
+         337 - ML, 268 - MT, Vec3(349, 283, 0), 360, 290, "c0 moved 10 7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.clear();
         graphics.Clear();
         RefPtr<GWDialog> dialog = MakeDialog();
-        dialog->SetInnerMargin(c.margin);
         for (size_t i = 0; i < c.controls.size(); ++i) {
             dialog->AddControl(
                 MakeControl("c" + std::to_string(i), c.controls[i].position, c.controls[i].size).Get());
@@ -122,22 +117,22 @@ TEST_F(GWDialogTest, DrawsTheNinePiecesThenTheTitleWhiteThenBlackThenTheControls
     dialog->SetTitle("Hi");
     EXPECT_FALSE(dialog->OnDraw(&app, &graphics));
 
-    // The frame's top-left corner is at (338, 244); the content is 100 by 40,
-    // drawn 3 low, so the face is 43 high.
+    // The frame's top-left corner is at (326, 232); the content is 100 by 40
+    // with 12 round it, drawn 3 low, so the face is 124 by 67.
     struct Piece {
         std::string image;
         DrawRecord::Kind kind;
         Rect screen;
     } const pieces[] = {
-        {"dialog_topleft", DrawRecord::IMAGE, Rect(338, 244, 350, 280)},
-        {"dialog_topmid", DrawRecord::IMAGE_TILED, Rect(350, 244, 450, 280)},
-        {"dialog_topright", DrawRecord::IMAGE, Rect(450, 244, 464, 280)},
-        {"dialog_midleft", DrawRecord::IMAGE_TILED, Rect(338, 280, 350, 323)},
-        {"dialog_mid", DrawRecord::IMAGE_TILED, Rect(350, 280, 450, 323)},
-        {"dialog_midright", DrawRecord::IMAGE_TILED, Rect(450, 280, 450 + MR, 323)},
-        {"dialog_botleft", DrawRecord::IMAGE, Rect(338, 323, 350, 323 + MB)},
-        {"dialog_botmid", DrawRecord::IMAGE_TILED, Rect(350, 323, 450, 323 + MB)},
-        {"dialog_botright", DrawRecord::IMAGE, Rect(450, 323, 450 + MR, 323 + MB)},
+        {"dialog_topleft", DrawRecord::IMAGE, Rect(326, 232, 338, 268)},
+        {"dialog_topmid", DrawRecord::IMAGE_TILED, Rect(338, 232, 462, 268)},
+        {"dialog_topright", DrawRecord::IMAGE, Rect(462, 232, 476, 268)},
+        {"dialog_midleft", DrawRecord::IMAGE_TILED, Rect(326, 268, 338, 335)},
+        {"dialog_mid", DrawRecord::IMAGE_TILED, Rect(338, 268, 462, 335)},
+        {"dialog_midright", DrawRecord::IMAGE_TILED, Rect(462, 268, 462 + MR, 335)},
+        {"dialog_botleft", DrawRecord::IMAGE, Rect(326, 335, 338, 335 + MB)},
+        {"dialog_botmid", DrawRecord::IMAGE_TILED, Rect(338, 335, 462, 335 + MB)},
+        {"dialog_botright", DrawRecord::IMAGE, Rect(462, 335, 462 + MR, 335 + MB)},
     };
     ASSERT_EQ(graphics.draws.size(), 12u);
     for (size_t i = 0; i < 9; ++i) {
@@ -149,17 +144,17 @@ TEST_F(GWDialogTest, DrawsTheNinePiecesThenTheTitleWhiteThenBlackThenTheControls
         EXPECT_EQ(draw.flip, Graphics::FLIP_NONE);
         EXPECT_EQ(draw.color, Color::White);
     }
-    // "Hi" is 14 wide: x = 12 + 50 - 7 from the frame's left, 14 below its top.
+    // "Hi" is 14 wide: x = 12 + 62 - 7 from the frame's left, 14 below its top.
     const DrawRecord& shadow = graphics.draws[9];
     const DrawRecord& title = graphics.draws[10];
     EXPECT_EQ(shadow.text, "Hi");
     EXPECT_EQ(shadow.color, Color::White);
     EXPECT_EQ(shadow.screen.left, 394);
-    EXPECT_EQ(shadow.screen.top, 259);
+    EXPECT_EQ(shadow.screen.top, 247);
     EXPECT_EQ(title.text, "Hi");
     EXPECT_EQ(title.color, Color::Black);
     EXPECT_EQ(title.screen.left, 393);
-    EXPECT_EQ(title.screen.top, 258);
+    EXPECT_EQ(title.screen.top, 246);
     EXPECT_EQ(title.FontName(), "VeraBd.ttf 14");
     EXPECT_EQ(graphics.draws[11].kind, DrawRecord::RECT);
     EXPECT_EQ(graphics.GetPushDepth(), 0u);
@@ -262,7 +257,7 @@ TEST_F(GWDialogTest, FrameImagesThatAreNotLoadedGiveNoBordersAndDrawNothing)
     dialog->OnDraw(&app, &graphics);
     ASSERT_EQ(graphics.draws.size(), 3u);  // the title twice, the control
     EXPECT_EQ(graphics.draws[1].screen.left, 400);  // an empty title over the content's middle
-    EXPECT_EQ(graphics.draws[1].screen.top, 280 + 14);
+    EXPECT_EQ(graphics.draws[1].screen.top, 268 + 14);  // the margin above the control
     EXPECT_EQ(graphics.draws[2].screen.left, 350);
     EXPECT_EQ(graphics.draws[2].screen.top, 283);
 }
