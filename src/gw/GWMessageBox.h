@@ -1,8 +1,9 @@
 #pragma once
 
 // The game's way to tell the player something or ask a yes-or-no question:
-// a dialog with the message centred over one or two buttons and the title
-// in its frame. Return clicks the first button and Escape the second. While
+// a dialog with the message, wrapped to lines of at most 360 pixels, and a
+// row of one or two buttons under it, both centred, and the title in its
+// frame. Return clicks the first button and Escape the second. While
 // shown it frees the mouse (one capture level), so that a box raised during
 // play has a cursor.
 //
