@@ -22,7 +22,7 @@ const char* const CANCEL_TEXT = "Cancel";
 const char* const YES_TEXT = "Yes";
 const char* const NO_TEXT = "No";
 
-// The text wraps at this width; the buttons stand this far below it, this
+// The text wraps at no more than this width; the buttons stand this far below it, this
 // far apart.
 const int TEXT_WIDTH = 360;
 const int BUTTON_GAP_BELOW = 12;
@@ -105,7 +105,7 @@ GWMessageBox::GWMessageBox(Application* application, SString title, SString mess
 
     // Lines stand on baselines a whole line apart, whatever letters each has;
     // the text and the row are centred on the wider of the two, in whole pixels.
-    std::vector<SString> lines = WrapText(font.Get(), message, TEXT_WIDTH);
+    std::vector<SString> lines = WrapTextEvenly(font.Get(), message, TEXT_WIDTH);
     int textWidth = 0;
     for (const SString& line : lines) {
         textWidth = std::max(textWidth, font->GetStringWidth(line));

@@ -80,3 +80,27 @@ std::vector<SString> WrapText(Font* font, SString text, int width)
     }
     return lines;
 }
+
+std::vector<SString> WrapTextEvenly(Font* font, SString text, int width)
+{
+    std::vector<SString> lines = WrapText(font, text, width);
+    const size_t count = lines.size();
+    if (count == 1) {
+        return lines;  // as it stands, spaces and all
+    }
+    // More width never gives more lines: the narrowest that gives no more
+    // than these is found by halving.
+    int narrow = 0;
+    int wide = width;
+    while (wide - narrow > 1) {
+        int middle = narrow + (wide - narrow) / 2;
+        std::vector<SString> tried = WrapText(font, text, middle);
+        if (tried.size() <= count) {
+            wide = middle;
+            lines = tried;
+        } else {
+            narrow = middle;
+        }
+    }
+    return lines;
+}

@@ -14,3 +14,7 @@
 class Font;
 
 std::vector<SString> WrapText(Font* font, SString text, int width);
+
+// The same number of lines as WrapText gives, wrapped at the narrowest width
+// that keeps that number, so a last line does not hold one word alone.
+std::vector<SString> WrapTextEvenly(Font* font, SString text, int width);

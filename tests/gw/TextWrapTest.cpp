@@ -40,4 +40,27 @@ TEST(TextWrapTest, BreaksAtLineEndsThenBetweenWordsThenInsideAWordTooLong)
     }
 }
 
+TEST(TextWrapTest, EvenlyKeepsTheNumberOfLinesAtTheNarrowestWidth)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::string> lines;
+    } const cases[] = {
+        {"a word alone", "one two three four five six", {"one two three", "four five six"}},
+        {"fits", "one two", {"one two"}},
+        {"a long word cut in halves", "abcdefghijklmnopqrstuvwxyz0123", {"abcdefghijklmno", "pqrstuvwxyz0123"}},
+        {"paragraphs keep their lines", "one two\nthree", {"one two", "three"}},
+    };
+    RefPtr<FakeFont> font = MakeRef<FakeFont>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines;
+        for (const SString& line : WrapTextEvenly(font.Get(), c.text, 154)) {  // 22 bytes
+            lines.push_back(line.GetText());
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 }  // namespace
