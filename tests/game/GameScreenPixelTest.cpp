@@ -250,6 +250,33 @@ TEST_F(GameScreenPixelTest, PushedBoardShowsThePressAboveIt)
     EXPECT_LT(changed.top, static_cast<int>(plateTop) - 10);
 }
 
+// The floor rail is scaled to the board's width: on the narrowest board as
+// on the widest it must fill the board's last row height, with none of the
+// dead zone's bricks showing below it.
+TEST_F(GameScreenPixelTest, TheFloorFillsTheLastRowOnEveryBoardWidth)
+{
+    for (int cols : {8, 12, 17}) {
+        SCOPED_TRACE(testing::Message() << cols << " columns");
+        MakeScreen(cols, FIXTURE);
+        // The cannon, robot and elevator stand on the floor.
+        scene->boardView->SetLayerEnabled(SLOT_PLAYER_WIDGETS, false);
+        Picture picture = Draw();
+        float l, t, r, b;
+        OnScreen(0, 10 * 64 + 128, (cols + 0.5f) * 64, 64, &l, &t, &r, &b);
+        int bricks = 0;
+        for (int y = static_cast<int>(t) + 2; y < static_cast<int>(b) - 1; ++y) {
+            for (int x = static_cast<int>(l) + 2; x < static_cast<int>(r) - 1; ++x) {
+                uint32_t p = picture.At(x, y);
+                int red = p >> 16 & 0xFF, green = p >> 8 & 0xFF, blue = p & 0xFF;
+                bricks += red > green + 30 && red > blue + 30;
+            }
+        }
+        EXPECT_EQ(bricks, 0) << "bricks below the floor in " << l << ", " << t << " to " << r << ", " << b;
+        scene->Remove();
+        scene.reset();
+    }
+}
+
 TEST_F(GameScreenPixelTest, HudItemsChangeOnlyTheirOwnPlaces)
 {
     MakeScreen(8, FIXTURE);

@@ -445,9 +445,14 @@ void HazardBricks(cairo_t* cr, int w, int h) {
     }
 }
 
+// The floor is scaled to the board's width and cut 64 board units down, so
+// a narrow board shows much more of the image's height than a wide one: the
+// rail's face fills the part that the widest board (1120 units) shows, and
+// a plain steel plinth below it fills the rest of the row on narrower ones.
 void SilverBar(cairo_t* cr, int w, int h) {
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    const double face = h * 7 / 16.0;
+    cairo_rectangle(cr, 0, 0, w, face);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, face);
     AddStop(p, 0, Hex(0x1A1F33));
     AddStop(p, 0.06, Hex(0xFFFFFF));
     AddStop(p, 0.2, Hex(0xDDE2EC));
@@ -457,14 +462,28 @@ void SilverBar(cairo_t* cr, int w, int h) {
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
+    cairo_rectangle(cr, 0, face, w, h - face);
+    p = cairo_pattern_create_linear(0, face, 0, h);
+    AddStop(p, 0, Hex(0x3C4356));
+    AddStop(p, 0.15, Hex(0x8C96AA));
+    AddStop(p, 1, Hex(0x5A6272));
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
     Random rnd(243);
     for (int i = 0; i < 120; ++i) {
-        cairo_rectangle(cr, rnd.Range(-50, w), rnd.Range(3, h - 3), rnd.Range(30, 120), 1);
+        cairo_rectangle(cr, rnd.Range(-50, w), rnd.Range(3, face - 3), rnd.Range(30, 120), 1);
         cairo_set_source_rgba(cr, 1, 1, 1, rnd.Range(0.05, 0.15));
         cairo_fill(cr);
     }
     for (double x = 16; x < w; x += 32)
-        GlossyBall(cr, x, h / 2.0, 2.6, Hex(0xB0B8C8), 0.8);
+        GlossyBall(cr, x, face / 2.0, 2.6, Hex(0xB0B8C8), 0.8);
+    // Seams between the plinth's plates.
+    for (double x = 64; x < w; x += 128) {
+        cairo_move_to(cr, x + 0.5, face + 2);
+        cairo_line_to(cr, x + 0.5, h);
+        Stroke(cr, Hex(0x4A5162), 1, 0.6);
+    }
 }
 
 void PressPlate(cairo_t* cr, int w, int h) {

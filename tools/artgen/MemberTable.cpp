@@ -142,7 +142,7 @@ void AddTheme(std::vector<ImageMember>& out) {
     add("gun_glass.png", 82, 82, game::GunGlass);
     add("gun_window.png", 82, 82, game::GunWindow);
     add("redblocks.png", 64, 64, game::HazardBricks);
-    add("silver_bar.png", 512, 32, game::SilverBar);
+    add("silver_bar.png", 512, 64, game::SilverBar);
     add("glorp_globe.png", 56, 88, game::GlobeStand);
     add("metalpress.png", 512, 40, game::PressPlate);
     add("screw.png", 32, 32, game::Screw);
