@@ -9,9 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "E2eSupport.h"
+#include "records/HighScores.h"
+#include "records/HighScoresFile.h"
 
 namespace {
 
@@ -49,6 +53,7 @@ protected:
         char pattern[] = "/tmp/glorp-e2e-menu.XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_dataHome = pattern;
+        WriteUnbeatableScores();
         game = std::make_unique<RunningProgram>(
             "/usr/bin/env", std::vector<std::string>{"XDG_DATA_HOME=" + m_dataHome, BuildFolder() + "/bin/glorp-brixel"});
         window = WaitForWindow(GAME_TITLE);
@@ -63,6 +68,23 @@ protected:
     {
         game.reset();
         std::system(("rm -rf '" + m_dataHome + "'").c_str());
+    }
+
+    // Single-player tables full of scores no first shot reaches: a game
+    // ended after a lucky shot would otherwise ask for a name before the menu.
+    void WriteUnbeatableScores()
+    {
+        HighScores scores;
+        for (GameMode mode : {MODE_SINGLE_GAME, MODE_ARMAGEDDON}) {
+            for (DifficultyMode difficulty : {DIFF_CHILD, DIFF_EASY, DIFF_MEDIUM, DIFF_HARD, DIFF_EVIL}) {
+                ScoreTable* table = scores.GetScoreTable(GameType(PLAYER_SINGLE, mode, difficulty));
+                for (int i = 0; i < ScoreTable::ENTRY_COUNT; ++i) {
+                    table->RecordScore("Best", 1000000, false, false);
+                }
+            }
+        }
+        ASSERT_EQ(mkdir(Folder().c_str(), 0700), 0);
+        ASSERT_TRUE(WriteHighScores(&scores, Folder().c_str()));
     }
 
     // The menu's first look: the loading screen before it is black where
@@ -178,7 +200,7 @@ TEST_F(MainMenuWindowTest, OneWholeSingleGameFromTheMenu)
     EXPECT_NE(WaitForSteady(panel), paused);
 
     // "End Game" from the pause menu ends it and the main menu comes back
-    // as it was (the score of 0 is no high score).
+    // as it was (no high score to enter).
     PressKeys(window, "Escape");
     WaitForPixelsChange(window, panel, WaitForSteady(panel));
     EXPECT_EQ(WaitForSteady(panel), paused);
