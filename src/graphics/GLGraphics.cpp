@@ -557,8 +557,11 @@ void GLGraphics::DrawOverlay(DrawState& state)
         glEnd();
         state.inBatch = false;
     }
-    // The whole window in pixels, over everything drawn so far.
-    glDisable(GL_DEPTH_TEST);
+    // The whole window in pixels, over everything drawn so far: every depth
+    // is the nearest, so the depth test passes them all. (Turning the test
+    // off instead would be one more state the software renderer builds a
+    // program for, in the first frame.)
+    glDepthRange(0.0, 0.0);
     glViewport(0, 0, m_windowWidth, m_windowHeight);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
@@ -578,7 +581,7 @@ void GLGraphics::DrawOverlay(DrawState& state)
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glViewport(m_fit.glX, m_fit.glY, m_fit.glWidth, m_fit.glHeight);
-    glEnable(GL_DEPTH_TEST);
+    glDepthRange(0.0, 1.0);
 }
 
 void GLGraphics::EmitArranged(DrawState& state)
@@ -630,6 +633,9 @@ void GLGraphics::Emit(const SceneElement& element, DrawState& state)
         }
         glBegin(GL_QUADS);
         state.inBatch = true;
+        // Every batch gives its colour per vertex: a batch without would
+        // make the software renderer build another vertex program.
+        state.hasColor = false;
     }
     const Rect& quad = element.quad;
     const Rect& tex = element.texRect;
