@@ -104,17 +104,7 @@ void ExpectTheTintedSecondHair(const std::string& bytes)
 
 // The game from its main menu: Preferences, the Game page, "New Set"
 // into the builder.
-class BuilderRoadWindowTest : public GameWindowFixture {
-protected:
-    void ClickOn(const std::pair<int, int>& at) { Click(at.first, at.second); }
-    // A click, then the pixels of `area` once they show its effect.
-    Pixels ClickThenChange(const std::pair<int, int>& at, const Points& area)
-    {
-        const Pixels before = Now(area);
-        ClickOn(at);
-        return WaitForPixelsChange(window, area, before);
-    }
-};
+class BuilderRoadWindowTest : public GameWindowFixture {};
 
 // The first and third rows of a Single Game's board, 17 cells of 64 units
 // drawn 34.97 pixels apart from x 20, centred at y 20 and 90: a point on the
@@ -172,8 +162,8 @@ TEST_F(BuilderRoadWindowTest, ASetBuiltFromThePreferencesIsListedChosenAndPlayed
 
     // The menu's Preferences, its Game page, where the list holds only the
     // default set; "New Set" opens the builder.
-    ClickThenChange({400, 330}, prefsWindow);
-    ClickThenChange({200, 52}, prefsWindow);
+    ClickAndWait({400, 330}, prefsWindow);
+    ClickAndWait({200, 52}, prefsWindow);
     const Pixels gameTabs = WaitForSteady(tabs);
     const Pixels noSecondSet = Now(secondRow);
     const Pixels menuTop = Now(builderHeader);

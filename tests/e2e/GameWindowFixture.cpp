@@ -89,6 +89,15 @@ void GameWindowFixture::Quit()
     ASSERT_TRUE(WaitForNoWindow(GAME_TITLE));
 }
 
+Pixels GameWindowFixture::ClickAndWait(const std::pair<int, int>& at, const Points& area)
+{
+    Pixels before = Now(area);
+    ClickOn(at);
+    Pixels after = WaitForPixelsChange(window, area, before);
+    EXPECT_NE(after, before) << "the click at " << at.first << ", " << at.second << " changed nothing";
+    return after;
+}
+
 Pixels GameWindowFixture::WaitForSteady(const Points& points)
 {
     Pixels last = PixelsOf(window, points);

@@ -50,6 +50,10 @@ protected:
     // Game-area coordinates. The move and the click go in one command: the
     // display keeps their order, and each test waits for what a click does.
     void Click(int x, int y) { ClickInWindow(x, y + STRIP); }
+    void ClickOn(const std::pair<int, int>& at) { Click(at.first, at.second); }
+    // Clicks and waits until `area` shows the click's effect; the test fails
+    // when nothing there changed.
+    Pixels ClickAndWait(const std::pair<int, int>& at, const Points& area);
     void Move(int x, int y) { MoveTo(geometry.x + x, geometry.y + STRIP + y); }
     // A menu of the strip, then its entry: window coordinates.
     void ChooseFromStrip(int titleX, int entryY);

@@ -13,37 +13,13 @@
 
 #include <gtest/gtest.h>
 
-#include "E2eSupport.h"
+#include "GameWindowFixture.h"
 #include "records/HighScores.h"
 #include "records/HighScoresFile.h"
 
 namespace {
 
 const char* GAME_TITLE = "^Glorp Brixel$";
-using Points = std::vector<std::pair<int, int>>;
-
-// Window points of a grid over a rectangle of the game area (800 x 600),
-// every `step` pixels; a few hundred at most, which one probe reads at once.
-Points Grid(int left, int top, int right, int bottom, int step)
-{
-    Points points;
-    for (int y = top; y < bottom; y += step) {
-        for (int x = left; x < right; x += step) {
-            points.emplace_back(x, y + STRIP);
-        }
-    }
-    return points;
-}
-
-bool AllAlike(const std::vector<std::string>& pixels)
-{
-    for (const std::string& p : pixels) {
-        if (p != pixels.front()) {
-            return false;
-        }
-    }
-    return true;
-}
 
 class MainMenuWindowTest : public ::testing::Test {
 protected:

@@ -35,16 +35,6 @@ const Points PAUSE_PANEL = Grid(220, 190, 580, 250, 6);
 
 class PrefsFromMenuWindowTest : public GameWindowFixture {
 protected:
-    void ClickOn(const std::pair<int, int>& at) { Click(at.first, at.second); }
-    // Clicks a control and waits until `area` shows its change.
-    Pixels ClickAndWait(const std::pair<int, int>& at, const Points& area)
-    {
-        Pixels before = Now(area);
-        ClickOn(at);
-        Pixels after = WaitForPixelsChange(window, area, before);
-        EXPECT_NE(after, before) << "the click at " << at.first << ", " << at.second << " changed nothing";
-        return after;
-    }
     // What `area` shows with the pointer away from every control.
     Pixels Resting(const Points& area)
     {

@@ -49,15 +49,6 @@ int Count(const Pixels& pixels, const std::string& colour)
 
 class PrefsTabsWindowTest : public GameWindowFixture {
 protected:
-    void ClickOn(const std::pair<int, int>& at) { Click(at.first, at.second); }
-    Pixels ClickAndWait(const std::pair<int, int>& at, const Points& area)
-    {
-        Pixels before = Now(area);
-        ClickOn(at);
-        Pixels after = WaitForPixelsChange(window, area, before);
-        EXPECT_NE(after, before) << "the click at " << at.first << ", " << at.second << " changed nothing";
-        return after;
-    }
     // A settings file the game reads whole: the default settings and piece
     // set, and no backgrounds, so that the one imported is the only one a
     // game can show.
