@@ -349,3 +349,16 @@ std::string BuildFolder()
     char path[4096];
     return getcwd(path, sizeof(path)) != nullptr ? std::string(path) : std::string(".");
 }
+
+int StoredSetting(const std::string& bytes, int n)
+{
+    size_t at = 5 + 4 * static_cast<size_t>(n);
+    if (bytes.size() < at + 4) {
+        return -1;
+    }
+    unsigned value = 0;
+    for (int i = 3; i >= 0; --i) {
+        value = value * 256 + static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+    }
+    return static_cast<int>(value);
+}

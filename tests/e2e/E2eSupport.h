@@ -106,3 +106,7 @@ bool WaitForPointerAt(int x, int y, int milliseconds = CHANGE_DEADLINE);
 // The folder of the program under test's build tree (the test's working directory).
 std::string BuildFolder();
 void SleepMilliseconds(int milliseconds);
+
+// Setting n of "PrefSaver.dat": the 32-bit little-endian value after the
+// five-byte magic, -1 when the file is shorter.
+int StoredSetting(const std::string& bytes, int n);

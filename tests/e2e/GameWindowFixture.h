@@ -74,7 +74,3 @@ private:
 
     std::string m_dataHome;
 };
-
-// Setting n of "PrefSaver.dat": the 32-bit little-endian value after the
-// five-byte magic, -1 when the file is shorter.
-int StoredSetting(const std::string& bytes, int n);

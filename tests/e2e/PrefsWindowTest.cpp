@@ -42,20 +42,6 @@ protected:
         std::ifstream in(m_dataHome + "/Glorp/PrefSaver.dat", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    // Setting n of the file: the 32-bit little-endian value after the
-    // five-byte magic.
-    int Setting(const std::string& bytes, int n) const
-    {
-        size_t at = 5 + 4 * static_cast<size_t>(n);
-        if (bytes.size() < at + 4) {
-            return -1;
-        }
-        unsigned value = 0;
-        for (int i = 3; i >= 0; --i) {
-            value = value * 256 + static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
-        }
-        return static_cast<int>(value);
-    }
 
     // Starts the harness and waits until its window is up and drawn.
     std::unique_ptr<RunningProgram> Launch()
@@ -116,9 +102,9 @@ TEST_F(PrefsWindowTest, OkKeepsAChangedSettingAndVolumeAcrossARestartAndCancelCh
     EXPECT_LT(volume, 100);
     std::string written = SettingsBytes();
     EXPECT_EQ(written.substr(0, 5), "PRF17");
-    EXPECT_EQ(Setting(written, 0), 1);
-    EXPECT_EQ(Setting(written, 10), 0);
-    EXPECT_EQ(Setting(written, 12), volume);
+    EXPECT_EQ(StoredSetting(written, 0), 1);
+    EXPECT_EQ(StoredSetting(written, 10), 0);
+    EXPECT_EQ(StoredSetting(written, 12), volume);
     Quit(*harness);
 
     // Started again: the window shows what the file holds.
