@@ -63,6 +63,14 @@ void WindowHasResized(int width, int height);
 
 void SetWindowIcon();
 
+// Puts a box of the OpenGL back buffer (window pixels, rows counted from
+// the bottom) on the window without a buffer swap, so a frame that changed
+// only there costs that box alone. Where the window system offers no such
+// copy, CanShowBackBufferPart is false and a whole swap must do. It looks
+// the copy up for the window now open: ask again after each video mode.
+bool CanShowBackBufferPart();
+void ShowBackBufferPart(int x, int y, int width, int height);
+
 // Hook for SDL_SYSWMEVENT.
 void SystemWindowEvent(Application* application, SDL_SysWMmsg* message);
 

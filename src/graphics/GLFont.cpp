@@ -271,6 +271,7 @@ void GLFont::FreeString(const SString& text)
 {
     if (m_owner != nullptr) {
         glDeleteTextures(1, &m_strings[text].texture);
+        m_owner->TextureDeleted();
     }
     m_strings.Remove(text);
 }

@@ -20,7 +20,6 @@
 
 namespace {
 
-const Rect NO_CLIP(-1.0f, -1.0f, -1.0f, -1.0f);
 const Rect WHOLE_IMAGE(0.0f, 0.0f, 1.0f, 1.0f);
 
 // A side beyond this is no picture any decoder of ours makes, and its
@@ -132,6 +131,8 @@ void GLGraphics::Reshape(int windowWidth, int windowHeight)
 
     const bool resized = m_windowOpen;
     m_windowOpen = true;
+    m_canShowPart = CanShowBackBufferPart();
+    m_showsFrame = false;
     glViewport(fit.glX, fit.glY, fit.glWidth, fit.glHeight);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -520,23 +521,35 @@ void GLGraphics::Store(const SceneElement& element)
 
 void GLGraphics::ClearScreen()
 {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_scene.Clear();
     m_overlay.clear();
 }
 
 void GLGraphics::Flip()
 {
+    m_frame.scene.clear();
+    for (auto it = m_scene.Begin(); it != m_scene.End(); ++it) {
+        m_frame.scene.insert(m_frame.scene.end(), it->value.begin(), it->value.end());
+    }
+    m_frame.overlay.swap(m_overlay);
+    m_overlay.clear();
+
+    m_redrawBox = FindRedrawBox(m_frame);
+    if (m_redrawBox.IsEmpty()) {
+        return;  // the window shows this picture already
+    }
+    const PixelBox whole{0, 0, m_windowWidth, m_windowHeight};
+    const bool wholeWindow = m_redrawBox == whole;
+
     PushTransform();
-    glDisable(GL_SCISSOR_TEST);
     glBindTexture(GL_TEXTURE_2D, m_whiteTexture);
     DrawState state;
+    ApplyClip(NO_CLIP);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_textureChanges = 0;
     m_batcher.Clear();
-    for (auto it = m_scene.Begin(); it != m_scene.End(); ++it) {
-        for (const SceneElement& element : it->value) {
-            m_batcher.Add(element);
-        }
+    for (const SceneElement& element : m_frame.scene) {
+        m_batcher.Add(element);
     }
     EmitArranged(state);
     DrawOverlay(state);
@@ -545,12 +558,39 @@ void GLGraphics::Flip()
     }
     glDisable(GL_SCISSOR_TEST);
     PopTransform();
-    SDL_GL_SwapBuffers();
+    if (wholeWindow) {
+        SDL_GL_SwapBuffers();
+    } else {
+        ShowBackBufferPart(m_redrawBox.x, m_redrawBox.y, m_redrawBox.width, m_redrawBox.height);
+    }
+    m_shownFrame.scene.swap(m_frame.scene);
+    m_shownFrame.overlay.swap(m_frame.overlay);
+    m_showsFrame = true;
+}
+
+PixelBox GLGraphics::FindRedrawBox(const RecordedFrame& frame)
+{
+    const PixelBox whole{0, 0, m_windowWidth, m_windowHeight};
+    if (!m_showsFrame || !m_canShowPart) {
+        return whole;
+    }
+    WindowLayout layout;
+    layout.fit = m_fit;
+    layout.displayWidth = m_displayWidth;
+    layout.windowWidth = m_windowWidth;
+    layout.windowHeight = m_windowHeight;
+    PixelBox changed = ChangedPixels(m_shownFrame, frame, layout);
+    // Past half the window a part costs about what the whole does, and the
+    // whole swap waits for the screen's refresh where a part does not.
+    if (changed.Area() * 2 > whole.Area()) {
+        return whole;
+    }
+    return changed;
 }
 
 void GLGraphics::DrawOverlay(DrawState& state)
 {
-    if (m_overlay.empty()) {
+    if (m_frame.overlay.empty()) {
         return;
     }
     if (state.inBatch) {
@@ -569,7 +609,7 @@ void GLGraphics::DrawOverlay(DrawState& state)
     glOrtho(0.0, m_windowWidth, m_windowHeight, 0.0, -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
     m_batcher.Clear();
-    for (const SceneElement& element : m_overlay) {
+    for (const SceneElement& element : m_frame.overlay) {
         m_batcher.Add(element);
     }
     EmitArranged(state);
@@ -588,6 +628,21 @@ void GLGraphics::EmitArranged(DrawState& state)
 {
     for (const SceneElement* element : m_batcher.Arrange()) {
         Emit(*element, state);
+    }
+}
+
+void GLGraphics::ApplyClip(const Rect& clip)
+{
+    const PixelBox whole{0, 0, m_windowWidth, m_windowHeight};
+    PixelBox box = m_redrawBox;
+    if (!(clip == NO_CLIP)) {
+        box = box.Intersection(ClipPixels(clip, m_fit));
+    }
+    if (box == whole) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glScissor(box.x, box.y, box.width, box.height);
+        glEnable(GL_SCISSOR_TEST);
     }
 }
 
@@ -616,20 +671,7 @@ void GLGraphics::Emit(const SceneElement& element, DrawState& state)
         }
         if (!sameClip) {
             state.clip = element.clip;
-            if (element.clip == NO_CLIP) {
-                glDisable(GL_SCISSOR_TEST);
-            } else {
-                // The clip covers its edge pixels, rows counted from the
-                // game area's top; OpenGL counts from the window's bottom.
-                const Rect& clip = element.clip;
-                int areaTop = m_fit.glY + m_fit.glHeight - 1;
-                int left = static_cast<int>(clip.left);
-                int top = static_cast<int>(clip.top);
-                int right = static_cast<int>(clip.right);
-                int bottom = static_cast<int>(clip.bottom);
-                glScissor(m_fit.glX + left, areaTop - bottom, right - left + 1, bottom - top + 1);
-                glEnable(GL_SCISSOR_TEST);
-            }
+            ApplyClip(element.clip);
         }
         glBegin(GL_QUADS);
         state.inBatch = true;

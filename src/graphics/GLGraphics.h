@@ -3,7 +3,9 @@
 // The OpenGL renderer in an SDL window. The 800 by 600 logical screen is
 // fitted at 4:3 into the part of the window below the menu strip; draws are
 // recorded with a copy of the transform, colour and clip into a tree keyed
-// by depth and drawn deepest first by Flip. Owned by the application; it
+// by depth and drawn deepest first by Flip. A frame that changes only part
+// of the picture shown is drawn and shown in that part alone, where the
+// window system can show part of a frame. Owned by the application; it
 // keeps plain pointers to the images and fonts it made (they remove
 // themselves when destroyed). Main thread only, except CreateImage.
 
@@ -12,6 +14,7 @@
 #include <mutex>
 #include <vector>
 
+#include "graphics/FrameDamage.h"
 #include "graphics/Graphics.h"
 #include "graphics/SceneBatcher.h"
 #include "graphics/SceneElement.h"
@@ -80,6 +83,9 @@ public:
     void Flip() override;
     // How often the last Flip bound another texture, for benchmarks.
     int GetLastFrameTextureChanges() const { return m_textureChanges; }
+    // What the last Flip drew of the window: empty when the window showed
+    // its picture already.
+    const PixelBox& GetLastRedrawBox() const { return m_redrawBox; }
 
     int GetDisplayWidth() override { return m_displayWidth; }
     int GetDisplayHeight() override { return m_displayHeight; }
@@ -91,9 +97,16 @@ public:
     void BeginWindowOverlay() override { m_recordingOverlay = true; }
     void EndWindowOverlay() override { m_recordingOverlay = false; }
 
+    // The window lost its picture (it was uncovered, say): the next frame
+    // is drawn whole.
+    void ForgetShownFrame() { m_showsFrame = false; }
+
     // Called by the destructors of the fonts and images this renderer made.
     void FontDeleting(Font* font);
     void ImageDeleting(GLImage* image);
+    // A texture name may come back with other pixels: the quads of the frame
+    // shown no longer tell what it shows.
+    void TextureDeleted() { m_showsFrame = false; }
 
 private:
     struct DrawState;
@@ -105,7 +118,12 @@ private:
     // Draws the batcher's quads, changing OpenGL state only where it must.
     void EmitArranged(DrawState& state);
     void Emit(const SceneElement& element, DrawState& state);
+    // Limits drawing to the clip and to the part of the window redrawn.
+    void ApplyClip(const Rect& clip);
     void DrawOverlay(DrawState& state);
+    // The part of the window this frame must redraw: empty when it shows
+    // the frame shown already, the whole window when it cannot tell.
+    PixelBox FindRedrawBox(const RecordedFrame& frame);
     Font* FindOrCreateFont(const SString& fileName, int size, bool windowFont);
 
     int m_displayWidth;
@@ -126,6 +144,11 @@ private:
     std::list<GLImage*> m_images;
     BTree<float, std::list<SceneElement>> m_scene;
     std::vector<SceneElement> m_overlay;
+    RecordedFrame m_frame;       // the frame being drawn, in drawing order
+    RecordedFrame m_shownFrame;  // the last frame drawn
+    bool m_showsFrame = false;   // the window shows m_shownFrame
+    bool m_canShowPart = false;  // the window system can show part of a frame
+    PixelBox m_redrawBox;        // what this frame draws, of the window
     SceneBatcher m_batcher;
     bool m_recordingOverlay = false;
     int m_textureChanges = 0;

@@ -59,6 +59,9 @@ void GLImage::DeleteTexture()
     if (m_texture != 0) {
         glDeleteTextures(1, &m_texture);
         m_texture = 0;
+        if (m_owner != nullptr) {
+            m_owner->TextureDeleted();
+        }
     }
 }
 

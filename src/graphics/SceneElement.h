@@ -16,3 +16,6 @@ struct SceneElement {
     Color color = Color(1.0f, 1.0f, 1.0f, 1.0f);  // multiplies the texture
     Rect clip;             // viewport pixels; all four -1 for none
 };
+
+// The clip of a quad drawn without one.
+constexpr Rect NO_CLIP(-1.0f, -1.0f, -1.0f, -1.0f);

@@ -64,6 +64,15 @@ public:
         }
     }
     Pixel At(int x, int y) const { return m_pixels[y * m_width + x]; }
+    // How many pixels differ from the other shot's, of the same window.
+    int CountDifferences(const Screenshot& other) const
+    {
+        int count = 0;
+        for (size_t i = 0; i < m_pixels.size() && i < other.m_pixels.size(); ++i) {
+            count += m_pixels[i] == other.m_pixels[i] ? 0 : 1;
+        }
+        return count;
+    }
     // The rows (top, bottom) holding any pixel brighter than black in a column range.
     std::pair<int, int> InkRows(int x0, int x1) const
     {
@@ -735,6 +744,124 @@ TEST_F(GLGraphicsTest, OverlayDrawsInWindowPixelsOverTheFrame)
     EXPECT_EQ(g->WindowToLogical(0, 22), Vec3(0, 0, 0));
     EXPECT_EQ(g->WindowToLogical(1200, 922), Vec3(800, 600, 0));
     EXPECT_LT(g->WindowToLogical(10, 5).y, 0.0f);
+}
+
+// A frame that changes part of the picture is drawn in that part alone;
+// the window must then show what drawing the frame whole shows.
+TEST_F(GLGraphicsTest, FramesThatChangeAPartShowWhatWholeFramesShow)
+{
+    RefPtr<Image> backdrop = MakeImage(64, 64, [](int x, int y) { return Pixel{x * 4, y * 4, 128}; });
+    RefPtr<Image> piece = MakeQuadrants(32, 32);
+    const Color red(1.0f, 0.0f, 0.0f, 1.0f);
+    const Color green(0.0f, 1.0f, 0.0f, 1.0f);
+    // An anchor is the point of the quad put on the origin.
+    auto at = [](float x, float y) { return Vec3(-x, -y, 0); };
+    auto backdropAnd = [&](const std::function<void()>& draw) {
+        return [&, draw] {
+            g->DrawImage(backdrop.Get(), Vec3(0, 0, -0.5f), Size(800, 600), Graphics::FLIP_NONE, WHITE_COLOR);
+            draw();
+        };
+    };
+    auto pieceAt = [&](float x, float y, float turn) {
+        return backdropAnd([&, x, y, turn] {
+            g->PushTransform();
+            g->Translate(Vec3(x, y, 0));
+            g->Rotate(turn);
+            g->DrawImage(piece.Get(), piece->GetCenter(), Graphics::FLIP_NONE, WHITE_COLOR);
+            g->PopTransform();
+        });
+    };
+    auto redAtAlpha = [&](float alpha) {
+        return backdropAnd([&, alpha] { g->DrawRect(Color(1.0f, 0.0f, 0.0f, alpha), at(300, 300), Size(50, 40)); });
+    };
+    auto stacked = [&](bool redOnTop) {
+        return backdropAnd([&, redOnTop] {
+            g->DrawRect(redOnTop ? green : red, at(500, 100), Size(60, 60));
+            g->DrawRect(redOnTop ? red : green, at(530, 130), Size(60, 60));
+        });
+    };
+    auto clippedAt = [&](float x) {
+        return backdropAnd([&, x] {
+            g->SetClip(Rect(200, 400, 299, 469));
+            g->DrawImage(piece.Get(), at(x, 420), Graphics::FLIP_NONE, WHITE_COLOR);
+            g->ClearClip();
+        });
+    };
+    auto stripMarkAt = [&](float x) {
+        return backdropAnd([&, x] {
+            g->BeginWindowOverlay();
+            g->PushTransform();
+            g->TransformIdentity();
+            g->DrawRect(Color(0.0f, 0.0f, 1.0f, 1.0f), Vec3(), Size(2000, 22));
+            g->DrawRect(WHITE_COLOR, Vec3(-x, -4, 0), Size(30, 14));
+            g->PopTransform();
+            g->EndWindowOverlay();
+        });
+    };
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> after;
+    } cases[] = {
+        {"a piece moves", pieceAt(100, 100, 0), pieceAt(131.5f, 112.25f, 0)},
+        {"a piece turns", pieceAt(400, 200, 0), pieceAt(400, 200, 0.7f)},
+        {"only the alpha changes", redAtAlpha(1.0f), redAtAlpha(0.5f)},
+        {"two quads change places in the order", stacked(false), stacked(true)},
+        {"a clipped piece slides out of its clip", clippedAt(250), clippedAt(285)},
+        {"a mark moves in the strip", stripMarkAt(40), stripMarkAt(300)},
+    };
+    const struct {
+        int width, height, strip;
+    } windows[] = {{800, 600, 0}, {1000, 622, 22}, {1200, 922, 22}};
+    for (const auto& w : windows) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " in " << w.width << "x" << w.height);
+            g->SetMenuStripHeight(w.strip);
+            g->Reshape(w.width, w.height);
+            Screenshot before = Frame(c.before);
+            Screenshot part = Frame(c.after);
+            const PixelBox& drawn = g->GetLastRedrawBox();
+            EXPECT_FALSE(drawn.IsEmpty());
+            EXPECT_LT(drawn.Area() * 4, static_cast<long>(w.width) * w.height) << "drawn whole";
+            EXPECT_GT(part.CountDifferences(before), 0);
+            g->ForgetShownFrame();
+            Screenshot whole = Frame(c.after);
+            EXPECT_EQ(part.CountDifferences(whole), 0);
+        }
+    }
+}
+
+TEST_F(GLGraphicsTest, AFrameLikeTheOneShownDrawsNothing)
+{
+    RefPtr<Image> piece = MakeQuadrants(32, 32);
+    auto draw = [&] {
+        g->DrawRect(WHITE_COLOR, Vec3(), Size(800, 600));
+        g->DrawImage(piece.Get(), Vec3(-100, -100, 0), Graphics::FLIP_NONE, WHITE_COLOR);
+    };
+    Screenshot first = Frame(draw);
+    Screenshot again = Frame(draw);
+    EXPECT_TRUE(g->GetLastRedrawBox().IsEmpty());
+    EXPECT_EQ(again.CountDifferences(first), 0);
+    // Uncovered, the window has lost its picture: the same frame is drawn whole.
+    g->ForgetShownFrame();
+    Frame(draw);
+    EXPECT_EQ(g->GetLastRedrawBox(), (PixelBox{0, 0, 800, 600}));
+}
+
+// A texture's name is free again once it is deleted, and the next texture
+// made may get it with other pixels: the same quads no longer mean the
+// same picture, so the frame after a deletion is drawn whole.
+TEST_F(GLGraphicsTest, AFrameAfterATextureIsDeletedIsDrawnWhole)
+{
+    RefPtr<Image> first = MakeImage(16, 16, [](int, int) { return RED; });
+    RefPtr<Image> second = MakeImage(16, 16, [](int, int) { return GREEN; });
+    auto draw = [&](Image* image) {
+        return [&, image] { g->DrawImage(image, Vec3(-100, -100, 0), Graphics::FLIP_NONE, WHITE_COLOR); };
+    };
+    EXPECT_EQ(Frame(draw(first.Get())).At(108, 108), RED);
+    first = nullptr;
+    EXPECT_EQ(Frame(draw(second.Get())).At(108, 108), GREEN);
+    EXPECT_EQ(g->GetLastRedrawBox(), (PixelBox{0, 0, 800, 600}));
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 
 namespace {
 
-const Rect NO_CLIP(-1.0f, -1.0f, -1.0f, -1.0f);
-
 SceneElement Quad(unsigned texture, float x, float y, float size, float radians = 0.0f)
 {
     SceneElement element;

@@ -325,6 +325,7 @@ void SDLApplication::HandleEvent(const SDL_Event& event)
         Repaint();
         break;
     case SDL_VIDEOEXPOSE:
+        m_graphics->ForgetShownFrame();
         Repaint();
         break;
     case SDL_SYSWMEVENT:
