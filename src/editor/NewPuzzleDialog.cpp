@@ -62,7 +62,8 @@ private:
 
 }  // namespace
 
-NewPuzzleDialog::NewPuzzleDialog(Application* application) : m_application(application)
+NewPuzzleDialog::NewPuzzleDialog(Application* application)
+    : m_presence(application, DialogPresence::REPAINT)
 {
     Theme* theme = application->GetTheme();
     Graphics* graphics = application->GetGraphics();
@@ -108,24 +109,12 @@ NewPuzzleDialog::~NewPuzzleDialog()
 
 void NewPuzzleDialog::Show()
 {
-    if (m_shown) {
-        return;
-    }
-    m_application->PushDrawHandler(m_dialog.Get());
-    m_application->PushInputHandler(m_dialog.Get());
-    m_application->Repaint();
-    m_shown = true;
+    m_presence.Show(m_dialog.Get());
 }
 
 void NewPuzzleDialog::Hide()
 {
-    if (!m_shown) {
-        return;
-    }
-    m_application->RemoveDrawHandler(m_dialog.Get());
-    m_application->RemoveInputHandler(m_dialog.Get());
-    m_application->Repaint();
-    m_shown = false;
+    m_presence.Hide();
 }
 
 void NewPuzzleDialog::SetNewPuzzleHandler(NewPuzzleHandler* handler)

@@ -4,6 +4,7 @@
 // level's board, with "Ok" and "Cancel" reported to one handler. The size
 // chosen last is offered again the next time it is shown.
 
+#include "gw/DialogPresence.h"
 #include "util/RefPtr.h"
 
 class Application;
@@ -23,7 +24,7 @@ public:
 
     void Show();
     void Hide();
-    bool IsShown() const { return m_shown; }
+    bool IsShown() const { return m_presence.IsShown(); }
     void SetNewPuzzleHandler(NewPuzzleHandler* handler);
     NewPuzzleHandler* GetNewPuzzleHandler() const { return m_handler.Get(); }
     int GetRows() const { return m_rows; }
@@ -31,10 +32,9 @@ public:
     GWDialog* GetDialog() const { return m_dialog.Get(); }
 
 private:
-    Application* m_application;
     RefPtr<GWDialog> m_dialog;
     RefPtr<NewPuzzleHandler> m_handler;
-    bool m_shown = false;
+    DialogPresence m_presence;
     int m_rows = DEFAULT_ROWS;
     int m_columns = DEFAULT_COLUMNS;
 };

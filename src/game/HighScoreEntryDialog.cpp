@@ -61,7 +61,8 @@ private:
 
 }  // namespace
 
-HighScoreEntryDialog::HighScoreEntryDialog(Application* application) : m_application(application)
+HighScoreEntryDialog::HighScoreEntryDialog(Application* application)
+    : m_application(application), m_presence(application, DialogPresence::FREE_MOUSE | DialogPresence::REPAINT)
 {
     BuildDialog();
 }
@@ -117,26 +118,17 @@ void HighScoreEntryDialog::BuildDialog()
 
 void HighScoreEntryDialog::Show()
 {
-    if (m_shown) {
-        return;
+    // Focused after the push: the field's key handler goes above the dialog.
+    if (m_presence.Show(m_dialog.Get())) {
+        m_textBox->Focus(m_application);
     }
-    m_application->PushDrawHandler(m_dialog.Get());
-    m_application->PushInputHandler(m_dialog.Get());
-    m_application->CaptureMouse(false);
-    m_shown = true;
-    m_textBox->Focus(m_application);
-    m_application->Repaint();
 }
 
 void HighScoreEntryDialog::Hide()
 {
-    if (!m_shown) {
+    if (!m_presence.IsShown()) {
         return;
     }
     m_textBox->LostFocus(m_application);
-    m_application->RemoveDrawHandler(m_dialog.Get());
-    m_application->RemoveInputHandler(m_dialog.Get());
-    m_application->CaptureMouse(true);
-    m_shown = false;
-    m_application->Repaint();
+    m_presence.Hide();
 }

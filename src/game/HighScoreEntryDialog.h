@@ -6,6 +6,7 @@
 // cancel. The creator holds the first reference and lets the handler drop
 // it when it reports.
 
+#include "gw/DialogPresence.h"
 #include "util/RefCounter.h"
 #include "util/RefPtr.h"
 #include "util/SString.h"
@@ -45,7 +46,7 @@ public:
     // back. Each does nothing when the dialog already is so.
     void Show();
     void Hide();
-    bool IsShown() const { return m_shown; }
+    bool IsShown() const { return m_presence.IsShown(); }
     GWDialog* GetDialog() const { return m_dialog.Get(); }
     GWTextBox* GetTextBox() const { return m_textBox.Get(); }
 
@@ -59,5 +60,5 @@ private:
     RefPtr<GWDialog> m_dialog;
     RefPtr<GWTextBox> m_textBox;
     RefPtr<HighScoreEntryHandler> m_handler;
-    bool m_shown = false;
+    DialogPresence m_presence;
 };

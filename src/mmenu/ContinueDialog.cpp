@@ -41,7 +41,7 @@ private:
 }  // namespace
 
 ContinueDialog::ContinueDialog(Application* application, MainMenuState* state)
-    : m_application(application), m_state(state)
+    : m_state(state), m_presence(application, DialogPresence::PLAIN)
 {
     Graphics* graphics = application->GetGraphics();
     m_dialog.Own(new GWDialog(application->GetTheme(), graphics));
@@ -75,20 +75,10 @@ ContinueDialog::~ContinueDialog()
 
 void ContinueDialog::Show()
 {
-    if (m_shown) {
-        return;
-    }
-    m_application->PushDrawHandler(m_dialog.Get());
-    m_application->PushInputHandler(m_dialog.Get());
-    m_shown = true;
+    m_presence.Show(m_dialog.Get());
 }
 
 void ContinueDialog::Hide()
 {
-    if (!m_shown) {
-        return;
-    }
-    m_application->RemoveDrawHandler(m_dialog.Get());
-    m_application->RemoveInputHandler(m_dialog.Get());
-    m_shown = false;
+    m_presence.Hide();
 }

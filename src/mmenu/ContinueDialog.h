@@ -6,6 +6,7 @@
 // no other way out: Return and Escape choose nothing. The main menu makes
 // one for every visit.
 
+#include "gw/DialogPresence.h"
 #include "util/RefPtr.h"
 
 class Application;
@@ -25,12 +26,11 @@ public:
     void Show();
     // Removed in the same order; nothing when hidden.
     void Hide();
-    bool IsShown() const { return m_shown; }
+    bool IsShown() const { return m_presence.IsShown(); }
     GWDialog* GetDialog() const { return m_dialog.Get(); }
 
 private:
-    Application* m_application;  // outlives the main menu's dialogs
     MainMenuState* m_state;      // owns this dialog
     RefPtr<GWDialog> m_dialog;
-    bool m_shown = false;
+    DialogPresence m_presence;
 };

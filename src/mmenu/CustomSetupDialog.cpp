@@ -27,7 +27,8 @@ private:
 
 }  // namespace
 
-CustomSetupDialog::CustomSetupDialog(Application* application) : m_application(application)
+CustomSetupDialog::CustomSetupDialog(Application* application)
+    : m_application(application), m_presence(application, DialogPresence::REPAINT)
 {
     BuildDialog();
 }
@@ -95,22 +96,10 @@ void CustomSetupDialog::BuildDialog()
 
 void CustomSetupDialog::Show()
 {
-    if (m_shown) {
-        return;
-    }
-    m_application->PushDrawHandler(m_dialog.Get());
-    m_application->PushInputHandler(m_dialog.Get());
-    m_application->Repaint();
-    m_shown = true;
+    m_presence.Show(m_dialog.Get());
 }
 
 void CustomSetupDialog::Hide()
 {
-    if (!m_shown) {
-        return;
-    }
-    m_application->RemoveDrawHandler(m_dialog.Get());
-    m_application->RemoveInputHandler(m_dialog.Get());
-    m_application->Repaint();
-    m_shown = false;
+    m_presence.Hide();
 }

@@ -6,6 +6,7 @@
 // main menu makes a new dialog at each visit, so the values start from
 // their defaults again.
 
+#include "gw/DialogPresence.h"
 #include "util/RefPtr.h"
 
 class Application;
@@ -25,7 +26,7 @@ public:
     // Each does nothing when the dialog already is so.
     void Show();
     void Hide();
-    bool IsShown() const { return m_shown; }
+    bool IsShown() const { return m_presence.IsShown(); }
 
     int GetRows() const { return m_rows; }
     int GetCols() const { return m_cols; }
@@ -39,7 +40,7 @@ private:
     void BuildDialog();
 
     Application* m_application;
-    bool m_shown = false;
+    DialogPresence m_presence;
     RefPtr<GWDialog> m_dialog;
     RefPtr<GWSpinner> m_spinners[FIELD_COUNT];
     int m_rows = 14;

@@ -29,7 +29,7 @@ private:
 }  // namespace
 
 GameNumDialog::GameNumDialog(Application* application, std::function<void(int)> choose)
-    : m_application(application), m_choose(std::move(choose))
+    : m_application(application), m_choose(std::move(choose)), m_presence(application, DialogPresence::PLAIN)
 {
     Graphics* graphics = application->GetGraphics();
     m_dialog = MakeRef<GWDialog>(application->GetTheme(), graphics);
@@ -62,25 +62,20 @@ GameNumDialog::~GameNumDialog()
 
 void GameNumDialog::Show()
 {
-    if (m_shown) {
-        return;
+    // Focused after the push: the box's key handler goes above the dialog.
+    if (m_presence.Show(m_dialog.Get())) {
+        m_textBox->Focus(m_application);
     }
-    m_application->PushDrawHandler(m_dialog.Get());
-    m_application->PushInputHandler(m_dialog.Get());
-    m_textBox->Focus(m_application);
-    m_shown = true;
 }
 
 void GameNumDialog::Hide()
 {
-    if (!m_shown) {
+    if (!m_presence.IsShown()) {
         return;
     }
     // A focused box keeps its own key handler on the input stack.
     m_textBox->LostFocus(m_application);
-    m_application->RemoveDrawHandler(m_dialog.Get());
-    m_application->RemoveInputHandler(m_dialog.Get());
-    m_shown = false;
+    m_presence.Hide();
 }
 
 void GameNumDialog::UseTypedNumber()

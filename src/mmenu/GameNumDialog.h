@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "graphics/Font.h"
+#include "gw/DialogPresence.h"
 #include "gw/GWDialog.h"
 #include "gw/GWTextBox.h"
 #include "util/RefPtr.h"
@@ -30,7 +31,7 @@ public:
     // Takes the dialog and the box's focus off the screen; nothing when
     // hidden.
     void Hide();
-    bool IsShown() const { return m_shown; }
+    bool IsShown() const { return m_presence.IsShown(); }
 
     // What "Use This Game" does: choose the typed number when it is all
     // digits, then hide and repaint.
@@ -48,5 +49,5 @@ private:
     std::function<void(int)> m_choose;
     RefPtr<GWDialog> m_dialog;
     RefPtr<GWTextBox> m_textBox;
-    bool m_shown = false;
+    DialogPresence m_presence;
 };

@@ -74,7 +74,8 @@ struct LoadedImage {
 }  // namespace
 
 HelpDialog::HelpDialog(Application* application, HelpData* data)
-    : m_application(application), m_data(data), m_panel(MakeRef<GWPanel>())
+    : m_application(application), m_data(data), m_panel(MakeRef<GWPanel>()),
+      m_presence(application, DialogPresence::PLAIN)
 {
     m_panel->SetExclusive(true);
     Graphics* graphics = application->GetGraphics();
@@ -121,28 +122,23 @@ HelpDialog::~HelpDialog()
 
 void HelpDialog::Show()
 {
-    if (m_shown) {
+    if (m_presence.IsShown()) {
         return;
     }
-    m_shown = true;
     DisplayTopic(SString(m_data->TopicBegin()->name));
-    m_application->PushDrawHandler(m_panel.Get());
-    m_application->PushInputHandler(m_panel.Get());
+    m_presence.Show(m_panel.Get());
 }
 
 void HelpDialog::Hide()
 {
-    if (!m_shown) {
+    if (!m_presence.Hide()) {
         return;
     }
-    m_application->RemoveDrawHandler(m_panel.Get());
-    m_application->RemoveInputHandler(m_panel.Get());
     if (m_imageGroup) {
         m_application->GetAssetLoader()->UnloadGroup(m_imageGroup.get());
         m_imageGroup.reset();
     }
     ClearContent();
-    m_shown = false;
 }
 
 void HelpDialog::ClearContent()

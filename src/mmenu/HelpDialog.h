@@ -11,6 +11,7 @@
 
 #include "asset/AssetGroup.h"
 #include "graphics/Font.h"
+#include "gw/DialogPresence.h"
 #include "gw/GWLabel.h"
 #include "gw/GWPanel.h"
 #include "mmenu/HelpData.h"
@@ -33,7 +34,7 @@ public:
     // Takes the panel off both stacks and drops the topic's pictures and
     // controls; nothing when hidden.
     void Hide();
-    bool IsShown() const { return m_shown; }
+    bool IsShown() const { return m_presence.IsShown(); }
 
     // Replaces what the content area shows by the named topic; an unknown
     // name leaves it empty and the title as it was.
@@ -56,7 +57,7 @@ private:
     RefPtr<HelpData> m_data;
     RefPtr<GWPanel> m_panel;
     std::unique_ptr<AssetGroup> m_imageGroup;
-    bool m_shown = false;
+    DialogPresence m_presence;
     RefPtr<GWLabel> m_title;
     std::list<RefPtr<GWControl>> m_content;
     RefPtr<Font> m_topicFont;

@@ -43,7 +43,7 @@ SString Decimal(const char* prefix, int value)
 }  // namespace
 
 ProfileStatDisplay::ProfileStatDisplay(Application* application, const GlorpProfile& profile, CloseHandler onClose)
-    : m_application(application), m_onClose(std::move(onClose))
+    : m_presence(application, DialogPresence::PLAIN), m_onClose(std::move(onClose))
 {
     Theme* theme = application->GetTheme();
     Graphics* graphics = application->GetGraphics();
@@ -95,22 +95,12 @@ SString ProfileStatDisplay::FormatWinPercentage(float fraction)
 
 void ProfileStatDisplay::Show()
 {
-    if (m_shown) {
-        return;
-    }
-    m_application->PushDrawHandler(m_panel.Get());
-    m_application->PushInputHandler(m_panel.Get());
-    m_shown = true;
+    m_presence.Show(m_panel.Get());
 }
 
 void ProfileStatDisplay::Hide()
 {
-    if (!m_shown) {
-        return;
-    }
-    m_application->RemoveDrawHandler(m_panel.Get());
-    m_application->RemoveInputHandler(m_panel.Get());
-    m_shown = false;
+    m_presence.Hide();
 }
 
 void ProfileStatDisplay::Close()

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "gw/DialogPresence.h"
 #include "util/RefPtr.h"
 #include "util/SString.h"
 
@@ -31,7 +32,7 @@ public:
     // Each does nothing when the display already is so.
     void Show();
     void Hide();
-    bool IsShown() const { return m_shown; }
+    bool IsShown() const { return m_presence.IsShown(); }
     // What the Close button does.
     void Close();
 
@@ -39,8 +40,7 @@ public:
     static SString FormatWinPercentage(float fraction);
 
 private:
-    Application* m_application;
-    bool m_shown = false;
+    DialogPresence m_presence;
     RefPtr<GWPanel> m_panel;
     CloseHandler m_onClose;
 };

@@ -43,7 +43,7 @@ private:
 }  // namespace
 
 TourneySetupDialog::TourneySetupDialog(Application* application, std::function<void()> play)
-    : m_application(application)
+    : m_application(application), m_presence(application, DialogPresence::PLAIN)
 {
     BuildDialog(std::move(play));
 }
@@ -93,20 +93,10 @@ void TourneySetupDialog::BuildDialog(std::function<void()> play)
 
 void TourneySetupDialog::Show()
 {
-    if (m_shown) {
-        return;
-    }
-    m_application->PushDrawHandler(m_dialog.Get());
-    m_application->PushInputHandler(m_dialog.Get());
-    m_shown = true;
+    m_presence.Show(m_dialog.Get());
 }
 
 void TourneySetupDialog::Hide()
 {
-    if (!m_shown) {
-        return;
-    }
-    m_application->RemoveDrawHandler(m_dialog.Get());
-    m_application->RemoveInputHandler(m_dialog.Get());
-    m_shown = false;
+    m_presence.Hide();
 }

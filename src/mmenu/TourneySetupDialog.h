@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "gw/DialogPresence.h"
 #include "util/RefPtr.h"
 
 class Application;
@@ -27,7 +28,7 @@ public:
     // Each does nothing when the dialog already is so.
     void Show();
     void Hide();
-    bool IsShown() const { return m_shown; }
+    bool IsShown() const { return m_presence.IsShown(); }
 
     int GetPlayerCount() const { return m_playerCount; }
     int GetRoundCount() const { return m_roundCount; }
@@ -41,7 +42,7 @@ private:
     void BuildDialog(std::function<void()> play);
 
     Application* m_application;
-    bool m_shown = false;
+    DialogPresence m_presence;
     RefPtr<GWDialog> m_dialog;
     RefPtr<GWSpinner> m_players;
     RefPtr<GWSpinner> m_rounds;

@@ -1,0 +1,43 @@
+#include "gw/DialogPresence.h"
+
+#include "app/Application.h"
+#include "gw/GWPanel.h"
+
+DialogPresence::DialogPresence(Application* application, int options)
+    : m_application(application), m_options(options)
+{
+}
+
+bool DialogPresence::Show(GWPanel* panel)
+{
+    if (m_panel != nullptr) {
+        return false;
+    }
+    m_application->PushDrawHandler(panel);
+    m_application->PushInputHandler(panel);
+    if (m_options & FREE_MOUSE) {
+        m_application->CaptureMouse(false);
+    }
+    if (m_options & REPAINT) {
+        m_application->Repaint();
+    }
+    m_panel = panel;
+    return true;
+}
+
+bool DialogPresence::Hide()
+{
+    if (m_panel == nullptr) {
+        return false;
+    }
+    m_application->RemoveDrawHandler(m_panel);
+    m_application->RemoveInputHandler(m_panel);
+    if (m_options & FREE_MOUSE) {
+        m_application->CaptureMouse(true);
+    }
+    if (m_options & REPAINT) {
+        m_application->Repaint();
+    }
+    m_panel = nullptr;
+    return true;
+}
