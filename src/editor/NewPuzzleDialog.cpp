@@ -1,9 +1,12 @@
 #include "editor/NewPuzzleDialog.h"
 
+#include <algorithm>
+
 #include "app/Application.h"
 #include "editor/NewPuzzleHandler.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
+#include "gw/ButtonRow.h"
 #include "gw/GWButton.h"
 #include "gw/GWDialog.h"
 #include "gw/GWEventHandler.h"
@@ -11,6 +14,7 @@
 #include "gw/GWSpinner.h"
 #include "gw/IntSpinner.h"
 #include "util/Color.h"
+#include "util/Rect.h"
 #include "util/Vec3.h"
 
 namespace {
@@ -26,11 +30,11 @@ const Vec3 ROWS_LABEL_POS(10, 15, 0);
 const Vec3 COLUMNS_LABEL_POS(0, 50, 0);
 const Vec3 ROWS_SPINNER_POS(80, 3, 0);
 const Vec3 COLUMNS_SPINNER_POS(80, 38, 0);
-const Vec3 OK_BUTTON_POS(60, 80, 0);
 const int MIN_ROWS = 5;
 const int MIN_COLUMNS = 3;
 const int MAX_SIZE = 20;
-const float BUTTON_GAP = 3;
+// The least room between the two spinners.
+const float SPINNER_SPACING = 5;
 
 class OkButtonHandler final : public GWEventHandler {
 public:
@@ -71,32 +75,37 @@ NewPuzzleDialog::NewPuzzleDialog(Application* application)
     RefPtr<Font> font;
     font.Own(graphics->CreateFont(LABEL_FONT_FACE, LABEL_FONT_SIZE));
 
+    RefPtr<GWSpinner> rows = MakeRef<GWSpinner>(theme, graphics, m_rows, MIN_ROWS, MAX_SIZE);
+    rows->SetPosition(ROWS_SPINNER_POS);
+    rows->AddEventHandler(MakeRef<IntSpinner>(rows.Get(), m_rows).Get());
+    // The columns row goes down as far as a tall rows spinner needs, its
+    // label with it.
+    float rowsBottom = ROWS_SPINNER_POS.y + rows->GetSize().height;
+    Vec3 columnsDrop(0, std::max(0.0f, rowsBottom + SPINNER_SPACING - COLUMNS_SPINNER_POS.y), 0);
+    RefPtr<GWSpinner> columns = MakeRef<GWSpinner>(theme, graphics, m_columns, MIN_COLUMNS, MAX_SIZE);
+    columns->SetPosition(COLUMNS_SPINNER_POS + columnsDrop);
+    columns->AddEventHandler(MakeRef<IntSpinner>(columns.Get(), m_columns).Get());
+
     RefPtr<GWLabel> rowsLabel = MakeRef<GWLabel>(font.Get(), Color::Black, ROWS_LABEL_TEXT);
     rowsLabel->SetPosition(ROWS_LABEL_POS);
     m_dialog->AddControl(rowsLabel.Get());
     RefPtr<GWLabel> columnsLabel = MakeRef<GWLabel>(font.Get(), Color::Black, COLUMNS_LABEL_TEXT);
-    columnsLabel->SetPosition(COLUMNS_LABEL_POS);
+    columnsLabel->SetPosition(COLUMNS_LABEL_POS + columnsDrop);
     m_dialog->AddControl(columnsLabel.Get());
-
-    RefPtr<GWSpinner> rows = MakeRef<GWSpinner>(theme, graphics, m_rows, MIN_ROWS, MAX_SIZE);
-    rows->SetPosition(ROWS_SPINNER_POS);
-    rows->AddEventHandler(MakeRef<IntSpinner>(rows.Get(), m_rows).Get());
-    RefPtr<GWSpinner> columns = MakeRef<GWSpinner>(theme, graphics, m_columns, MIN_COLUMNS, MAX_SIZE);
-    columns->SetPosition(COLUMNS_SPINNER_POS);
-    columns->AddEventHandler(MakeRef<IntSpinner>(columns.Get(), m_columns).Get());
     m_dialog->AddControl(rows.Get());
     m_dialog->AddControl(columns.Get());
 
     RefPtr<GWButton> ok = MakeRef<GWButton>(theme, font.Get());
     ok->SetText(OK_BUTTON_TEXT);
-    ok->SetPosition(OK_BUTTON_POS);
     ok->AddEventHandler(MakeRef<OkButtonHandler>(this).Get());
-    m_dialog->AddControl(ok.Get(), ACCELERATOR_RETURN);
-
     RefPtr<GWButton> cancel = MakeRef<GWButton>(theme, font.Get());
     cancel->SetText(CANCEL_BUTTON_TEXT);
-    cancel->SetPosition(Vec3(OK_BUTTON_POS.x + cancel->GetSize().width + BUTTON_GAP, OK_BUTTON_POS.y, 0));
     cancel->AddEventHandler(MakeRef<CancelButtonHandler>(this).Get());
+    // Centred under the labels and spinners.
+    const Rect& content = m_dialog->GetContentRect();
+    PlaceButtonRow({ok.Get(), cancel.Get()}, 0.5f * (content.left + content.right),
+                   columns->GetPosition().y + columns->GetSize().height + BUTTON_SPACING);
+    m_dialog->AddControl(ok.Get(), ACCELERATOR_RETURN);
     m_dialog->AddControl(cancel.Get(), ACCELERATOR_ESCAPE);
 
     m_dialog->SetTitle(NEW_PUZZLE_TITLE);

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
+#include "gw/ButtonRow.h"
 #include "gw/GWButton.h"
 #include "gw/GWDialog.h"
 #include "gw/GWEventHandler.h"
@@ -99,17 +100,19 @@ void HighScoreEntryDialog::BuildDialog()
     m_textBox->SetPosition(fieldAt);
     m_dialog->AddControl(m_textBox.Get());
 
+    // The buttons stand on either side of the field's centre, as far apart
+    // as they are below it.
     float centre = fieldAt.x + 0.5f * field.width;
-    float buttonsY = fieldAt.y + field.height + 5;
+    float buttonsY = fieldAt.y + field.height + BUTTON_SPACING;
     RefPtr<GWButton> ok = MakeRef<GWButton>(theme, font.Get());
     ok->SetText(OK_BUTTON_TEXT);
-    ok->SetPosition(Vec3(centre + 5, buttonsY, 0));
+    ok->SetPosition(Vec3(centre + 0.5f * BUTTON_SPACING, buttonsY, 0));
     ok->AddEventHandler(MakeRef<HighScoreOkHandler>(this, m_textBox.Get()).Get());
     m_dialog->AddControl(ok.Get(), ACCELERATOR_RETURN);
 
     RefPtr<GWButton> cancel = MakeRef<GWButton>(theme, font.Get());
     cancel->SetText(CANCEL_BUTTON_TEXT);
-    cancel->SetPosition(Vec3(centre - cancel->GetSize().width - 5, buttonsY, 0));
+    cancel->SetPosition(Vec3(centre - cancel->GetSize().width - 0.5f * BUTTON_SPACING, buttonsY, 0));
     cancel->AddEventHandler(MakeRef<HighScoreCancelHandler>(this).Get());
     m_dialog->AddControl(cancel.Get(), ACCELERATOR_ESCAPE);
 

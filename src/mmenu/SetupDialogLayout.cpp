@@ -1,24 +1,42 @@
 #include "mmenu/SetupDialogLayout.h"
 
+#include "graphics/Font.h"
+#include "gw/ButtonRow.h"
 #include "gw/GWLabel.h"
 #include "gw/GWSpinner.h"
 #include "util/Color.h"
+
+namespace {
+
+const float SPINNER_SPACING = 5;
+const float LABEL_SPACING = 10;
+
+float Bottom(const GWSpinner* spinner)
+{
+    return spinner->GetPosition().y + spinner->GetSize().height;
+}
+
+}  // namespace
 
 RefPtr<GWLabel> PlaceSpinnerRow(GWSpinner* spinner, const GWSpinner* above, Font* font, const char* text)
 {
     Vec3 at(0, 0, 0);
     if (above != nullptr) {
-        at = Vec3(above->GetPosition().x, BelowSpinner(above), 0);
+        at = Vec3(above->GetPosition().x, Bottom(above) + SPINNER_SPACING, 0);
     }
     spinner->SetPosition(at);
     RefPtr<GWLabel> label = MakeRef<GWLabel>(font, Color::Black, text);
-    Size size = label->GetSize();
-    label->SetPosition(Vec3(at.x - 10 - size.width,
-                            at.y + 0.5f * spinner->GetSize().height - 0.5f * size.height, 0));
+    // A label is drawn from the top of its own ink: centring that would
+    // lift a label with a tail (g, p) above one without. The baseline goes
+    // half a capital below the spinner's middle instead.
+    float capital = static_cast<float>(font->GetStringBaseline("H"));
+    float baseline = at.y + 0.5f * spinner->GetSize().height + 0.5f * capital;
+    label->SetPosition(Vec3(at.x - LABEL_SPACING - label->GetSize().width,
+                            baseline - static_cast<float>(font->GetStringBaseline(text)), 0));
     return label;
 }
 
 float BelowSpinner(const GWSpinner* spinner)
 {
-    return spinner->GetPosition().y + spinner->GetSize().height + 5;
+    return Bottom(spinner) + BUTTON_SPACING;
 }

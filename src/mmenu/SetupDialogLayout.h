@@ -1,7 +1,9 @@
 #pragma once
 
 // The setup dialogs' column of spinners: each below the last, 5 apart, its
-// label right-aligned 10 pixels to its left and centred on it.
+// label right-aligned 10 pixels to its left. Every label's capitals are
+// centred on its spinner, so that the labels of all rows sit on their
+// spinners alike whatever their letters reach above or below.
 
 #include "util/RefPtr.h"
 
@@ -13,5 +15,5 @@ class GWSpinner;
 // Places `spinner` under `above` (at the origin when null) and its label
 // beside it; returns the label, not yet added.
 RefPtr<GWLabel> PlaceSpinnerRow(GWSpinner* spinner, const GWSpinner* above, Font* font, const char* text);
-// The y just below the spinner, where the buttons go.
+// The y of a row of buttons under the spinner.
 float BelowSpinner(const GWSpinner* spinner);

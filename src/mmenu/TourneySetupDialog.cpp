@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
+#include "gw/ButtonRow.h"
 #include "gw/GWButton.h"
 #include "gw/GWDialog.h"
 #include "gw/GWEventHandler.h"
@@ -68,13 +69,19 @@ void TourneySetupDialog::BuildDialog(std::function<void()> play)
     RefPtr<GWLabel> playersLabel = PlaceSpinnerRow(m_players.Get(), nullptr, font.Get(), "Players");
     RefPtr<GWLabel> roundsLabel = PlaceSpinnerRow(m_rounds.Get(), m_players.Get(), font.Get(), "Rounds");
 
-    float buttonsY = BelowSpinner(m_rounds.Get());
+    m_dialog->AddControl(playersLabel.Get());
+    m_dialog->AddControl(roundsLabel.Get());
+    m_dialog->AddControl(m_players.Get());
+    m_dialog->AddControl(m_rounds.Get());
+
     m_play = MakeRef<GWButton>(theme, font.Get());
     m_play->SetText("Play");
-    m_play->SetPosition(Vec3(0, buttonsY, 0));
     m_cancel = MakeRef<GWButton>(theme, font.Get());
     m_cancel->SetText("Cancel");
-    m_cancel->SetPosition(Vec3(-5 - m_cancel->GetSize().width, buttonsY, 0));
+    // Centred under the labels and spinners, Cancel on the left.
+    const Rect& content = m_dialog->GetContentRect();
+    PlaceButtonRow({m_cancel.Get(), m_play.Get()}, 0.5f * (content.left + content.right),
+                   BelowSpinner(m_rounds.Get()));
 
     // Play hides the dialog first: starting the game deletes it.
     RefPtr<CloseDialogHandler> close = MakeRef<CloseDialogHandler>(this);
@@ -82,10 +89,6 @@ void TourneySetupDialog::BuildDialog(std::function<void()> play)
     m_play->AddEventHandler(close.Get());
     m_play->AddEventHandler(MakeRef<OkHandler>(std::move(play)).Get());
 
-    m_dialog->AddControl(playersLabel.Get());
-    m_dialog->AddControl(roundsLabel.Get());
-    m_dialog->AddControl(m_players.Get());
-    m_dialog->AddControl(m_rounds.Get());
     m_dialog->AddControl(m_play.Get());
     m_dialog->AddControl(m_cancel.Get());
     m_dialog->SetTitle(DIALOG_TITLE);

@@ -40,6 +40,18 @@ void FakeTheme::AddDialogImages()
     }
 }
 
+void FakeTheme::AddFieldImages()
+{
+    SetImage(253, MakeRef<FakeImage>("spin_edge", FIELD_EDGE_WIDTH, FIELD_HEIGHT).Get());
+    SetImage(254, MakeRef<FakeImage>("spin_middle", FIELD_MIDDLE_WIDTH, FIELD_HEIGHT).Get());
+    const char* const arrows[] = {"spin_up", "spin_up_ro", "spin_down", "spin_down_ro"};
+    for (int i = 0; i < 4; ++i) {
+        SetImage(255 + i, MakeRef<FakeImage>(arrows[i], SPIN_ARROW, SPIN_ARROW).Get());
+    }
+    SetImage(261, MakeRef<FakeImage>("field_edge", FIELD_EDGE_WIDTH, FIELD_HEIGHT).Get());
+    SetImage(262, MakeRef<FakeImage>("field_middle", FIELD_MIDDLE_WIDTH, FIELD_HEIGHT).Get());
+}
+
 Image* FakeTheme::GetThemeImage(ThemeAssetName name)
 {
     auto found = m_images.find(name);

@@ -31,6 +31,13 @@ public:
     // DIALOG_LEFT wide, the right one DIALOG_RIGHT, the top row DIALOG_TOP
     // high, the bottom one DIALOG_BOTTOM; the middle is 32 by 32.
     void AddDialogImages();
+    // The spinner's field ends "spin_edge" and middle "spin_middle"
+    // (253, 254), its arrows "spin_up", "spin_up_ro", "spin_down",
+    // "spin_down_ro" (255..258), and the text box's ends and middle
+    // "field_edge", "field_middle" (261, 262), as big as the game's: ends
+    // FIELD_EDGE_WIDTH, middles FIELD_MIDDLE_WIDTH, all FIELD_HEIGHT high;
+    // arrows SPIN_ARROW by SPIN_ARROW.
+    void AddFieldImages();
     void SetLoaded(bool loaded) { m_loaded = loaded; }
     // A group of the test's for a state (the theme deletes it), so that
     // GotoState can switch into the state.
@@ -47,6 +54,10 @@ public:
     static constexpr int DIALOG_TOP = 36;
     static constexpr int DIALOG_RIGHT = 14;
     static constexpr int DIALOG_BOTTOM = 10;
+    static constexpr int FIELD_EDGE_WIDTH = 6;
+    static constexpr int FIELD_MIDDLE_WIDTH = 8;
+    static constexpr int FIELD_HEIGHT = 36;
+    static constexpr int SPIN_ARROW = 16;
 
 private:
     ~FakeTheme() override;

@@ -138,6 +138,17 @@ std::vector<DrawRecord> RecordingGraphics::DrawsOf(const Image* image) const
     return found;
 }
 
+std::vector<Rect> RecordingGraphics::SpansEndedBy(const Image* end) const
+{
+    std::vector<DrawRecord> ends = DrawsOf(end);
+    std::vector<Rect> spans;
+    for (size_t i = 0; i + 1 < ends.size(); i += 2) {
+        spans.emplace_back(ends[i].screen.left, ends[i].screen.top, ends[i + 1].screen.right,
+                           ends[i + 1].screen.bottom);
+    }
+    return spans;
+}
+
 std::vector<std::string> RecordingGraphics::ImageNames() const
 {
     std::vector<std::string> names;

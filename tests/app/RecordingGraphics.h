@@ -99,6 +99,11 @@ public:
     bool ShowsText(const SString& text) const;
     // The draws of this image, in order.
     std::vector<DrawRecord> DrawsOf(const Image* image) const;
+    // Where the controls drawn between two ends of this image (a button's
+    // or a field's caps) land on the screen: one rectangle for each pair
+    // of draws, in order, from the first's top left to the second's bottom
+    // right.
+    std::vector<Rect> SpansEndedBy(const Image* end) const;
     // The names of the drawn fake images (also the sheets of sprites), in order.
     std::vector<std::string> ImageNames() const;
     // The logged calls that start with `prefix`.

@@ -196,6 +196,7 @@ TEST_F(GameEndingTest, TheMulliganQuestionOutlivesItsLevelAndItsGame)
 
 TEST_F(GameEndingTest, TheEntryDialogIsLaidOutAroundItsNameField)
 {
+    theme->AddFieldImages();
     Play(MODE_ARMAGEDDON);
     EndWith(500);
     const DrawRecord* description = graphics.FindText(HIGHSCORE_DESC_TEXT);
@@ -213,6 +214,19 @@ TEST_F(GameEndingTest, TheEntryDialogIsLaidOutAroundItsNameField)
     EXPECT_FLOAT_EQ(ok->screen.top, cancel->screen.top);
     EXPECT_GT(ok->screen.left, centre(description));
     EXPECT_LT(cancel->screen.right, centre(description));
+    // The buttons stand clear of each other and of the field over them;
+    // the dialog, newest on the draw stack, drawn alone.
+    graphics.Clear();
+    app.GetStacks().GetDrawHandlers().front()->OnDraw(&app, &graphics);
+    std::vector<Rect> fields = graphics.SpansEndedBy(ThemeImage(261));
+    std::vector<Rect> buttons = graphics.SpansEndedBy(ThemeImage(247));
+    ASSERT_EQ(fields.size(), 1u);
+    ASSERT_EQ(buttons.size(), 2u);
+    const Rect& okButton = buttons[0];  // added first, for Return
+    const Rect& cancelButton = buttons[1];
+    EXPECT_GE(okButton.left - cancelButton.right, 8);
+    EXPECT_GE(okButton.top - fields[0].bottom, 8);
+    EXPECT_FLOAT_EQ(okButton.top, cancelButton.top);
     // The mouse is free and typing goes to the name field.
     EXPECT_EQ(app.GetCaptureCount(), 0);
     Type("Ann");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/InkFont.h"
 #include "gw/GWButton.h"
 #include "gw/GWDialog.h"
 #include "gw/GWSpinner.h"
@@ -162,6 +163,64 @@ TEST_F(SetupDialogsTest, CancelStartsNothingAndPlayStartsWithTheChosenValues)
     EXPECT_EQ(started, std::vector<std::string>{"8 players, 4 rounds, shown no"});
     EXPECT_EQ(dialog, nullptr);
     EXPECT_EQ(CountOnStacks(shown), 0);
+}
+
+TEST_F(SetupDialogsTest, LabelsSitAlikeOnTheirSpinnersAndTheButtonsStandClear)
+{
+    // Labels with and without tails and tall letters, drawn from the top
+    // of their own ink as the game's font draws them.
+    RefPtr<InkFont> ink;
+    ink.Own(new InkFont());
+    graphics.fontMade = ink;
+    theme->AddFieldImages();
+    theme->AddDialogImages();
+    CustomSetupDialog custom(&app);
+    TourneySetupDialog tourney(&app, nullptr);
+    const struct {
+        const char* name;
+        GWDialog* dialog;
+        std::vector<const char*> labels;
+        size_t buttons;
+    } cases[] = {
+        {"custom", custom.GetDialog(), {"Rows", "Columns", "Starting Glorp Rows", "Skulls", "Danger Steps"}, 1},
+        {"tournament", tourney.GetDialog(), {"Players", "Rounds"}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        graphics.Clear();
+        c.dialog->OnDraw(&app, &graphics);
+        std::vector<Rect> spinners = graphics.SpansEndedBy(theme->GetThemeImage(253));
+        std::vector<Rect> buttons = graphics.SpansEndedBy(theme->GetThemeImage(247));
+        ASSERT_EQ(spinners.size(), c.labels.size());
+        ASSERT_EQ(buttons.size(), c.buttons);
+        // Every label's baseline lies as far below its spinner's middle.
+        float firstDrop = 0;
+        for (size_t i = 0; i < c.labels.size(); ++i) {
+            SCOPED_TRACE(c.labels[i]);
+            const DrawRecord* label = graphics.FindText(c.labels[i]);
+            ASSERT_NE(label, nullptr);
+            float middle = 0.5f * (spinners[i].top + spinners[i].bottom);
+            float drop = label->screen.top + static_cast<float>(ink->GetStringBaseline(c.labels[i])) - middle;
+            if (i == 0) {
+                firstDrop = drop;
+            }
+            EXPECT_FLOAT_EQ(drop, firstDrop);
+            EXPECT_FLOAT_EQ(spinners[i].left - label->screen.right, 10);
+            if (i > 0) {
+                EXPECT_FLOAT_EQ(spinners[i].top - spinners[i - 1].bottom, 5);
+            }
+        }
+        // The buttons keep clear of the spinners and of each other, and a
+        // pair stands in the middle of the dialog's face.
+        EXPECT_GE(buttons[0].top - spinners.back().bottom, 8);
+        if (buttons.size() == 2) {
+            const Rect& play = buttons[0];  // added first
+            const Rect& cancel = buttons[1];
+            EXPECT_GE(play.left - cancel.right, 8);
+            const Rect& face = graphics.DrawsOf(theme->GetThemeImage(280)).at(0).screen;
+            EXPECT_NEAR(0.5f * (cancel.left + play.right), 0.5f * (face.left + face.right), 1);
+        }
+    }
 }
 
 }  // namespace
