@@ -4,7 +4,11 @@
 set -eu
 scratch=$(mktemp -d /tmp/glorp-test.XXXXXX)
 mkfifo "$scratch/displayfd"
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$scratch/displayfd" 2>"$scratch/xvfb.log" &
+# By default the server starts over each time its last client leaves, and
+# refuses or drops connections while it does. The tests' short-lived
+# clients (xdotool, xwd, the game's own probe of the display) leave it
+# clientless many times a second, so it is told to stay as it is.
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$scratch/displayfd" 2>"$scratch/xvfb.log" &
 xvfb=$!
 cleanup() { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$scratch"; }
 trap cleanup EXIT INT TERM

@@ -157,32 +157,22 @@ std::vector<std::string> Lines(const std::string& output, const std::string& pre
 
 std::string Shell(const std::string& command)
 {
-    // A display busy with many clients now and then refuses a connection;
-    // the command is run again a few times, a little later each time.
-    const int ATTEMPTS = 8;
-    for (int attempt = 1;; ++attempt) {
-        std::string output;
-        FILE* pipe = popen(("(" + command + ") 2>&1").c_str(), "r");
-        if (pipe == nullptr) {
-            ADD_FAILURE() << "could not run: " << command;
-            return output;
-        }
-        char buffer[256];
-        while (fgets(buffer, sizeof(buffer), pipe) != nullptr) {
-            output += buffer;
-        }
-        pclose(pipe);
-        bool refused = output.find("Can't open display") != std::string::npos ||
-                       output.find("unable to open display") != std::string::npos;
-        if (!refused) {
-            return output;
-        }
-        if (attempt == ATTEMPTS) {
-            ADD_FAILURE() << "the display refused " << ATTEMPTS << " times: " << command << "\n" << output;
-            return output;
-        }
-        SleepMilliseconds(100 * attempt);
+    std::string output;
+    FILE* pipe = popen(("(" + command + ") 2>&1").c_str(), "r");
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "could not run: " << command;
+        return output;
     }
+    char buffer[256];
+    while (fgets(buffer, sizeof(buffer), pipe) != nullptr) {
+        output += buffer;
+    }
+    pclose(pipe);
+    if (output.find("Can't open display") != std::string::npos ||
+        output.find("unable to open display") != std::string::npos) {
+        ADD_FAILURE() << "the display refused: " << command << "\n" << output;
+    }
+    return output;
 }
 
 unsigned long WaitForWindow(const std::string& namePattern, int milliseconds)

@@ -59,7 +59,7 @@ struct WindowGeometry {
 std::vector<std::string> Lines(const std::string& output, const std::string& prefix);
 
 // Runs a shell command (the tests' own fixed text) and gives its output. A
-// display that keeps refusing the command's connection fails the test.
+// display that refuses the command's connection fails the test.
 std::string Shell(const std::string& command);
 // The first window whose name matches the pattern, 0 when none shows up in time.
 unsigned long WaitForWindow(const std::string& namePattern, int milliseconds = START_DEADLINE);
