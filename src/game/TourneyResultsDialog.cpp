@@ -121,7 +121,7 @@ std::vector<float> TourneyColumnStarts(const std::vector<int>& naturalWidths)
 TourneyResultsDialog::TourneyResultsDialog(Application* application, GameplayScreen* screen,
                                            const std::vector<int>& totals,
                                            const std::vector<std::vector<int>>& roundScores, int nextPlayer)
-    : m_application(application), m_panel(MakeRef<GWPanel>())
+    : m_presence(application, DialogPresence::FREE_MOUSE | DialogPresence::REPAINT), m_panel(MakeRef<GWPanel>())
 {
     Theme* theme = application->GetTheme();
     Graphics* graphics = application->GetGraphics();
@@ -210,24 +210,10 @@ TourneyResultsDialog::~TourneyResultsDialog()
 
 void TourneyResultsDialog::Show()
 {
-    if (m_shown) {
-        return;
-    }
-    m_application->PushDrawHandler(m_panel.Get());
-    m_application->PushInputHandler(m_panel.Get());
-    m_application->CaptureMouse(false);
-    m_application->Repaint();
-    m_shown = true;
+    m_presence.Show(m_panel.Get());
 }
 
 void TourneyResultsDialog::Hide()
 {
-    if (!m_shown) {
-        return;
-    }
-    m_application->RemoveDrawHandler(m_panel.Get());
-    m_application->RemoveInputHandler(m_panel.Get());
-    m_application->CaptureMouse(true);
-    m_application->Repaint();
-    m_shown = false;
+    m_presence.Hide();
 }

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "gw/DialogPresence.h"
 #include "util/RefPtr.h"
 
 class Application;
@@ -35,14 +36,13 @@ public:
 
     void Show();
     void Hide();
-    bool IsShown() const { return m_shown; }
+    bool IsShown() const { return m_presence.IsShown(); }
 
     GWPanel* GetPanel() const { return m_panel.Get(); }
     GWButton* GetButton() const { return m_button.Get(); }
 
 private:
-    Application* m_application;
-    bool m_shown = false;
+    DialogPresence m_presence;
     RefPtr<GWPanel> m_panel;
     RefPtr<GWButton> m_button;
 };
