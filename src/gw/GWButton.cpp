@@ -5,6 +5,7 @@
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
+#include "gw/Baseline.h"
 #include "gw/ImageMeasure.h"
 #include "util/Color.h"
 
@@ -81,12 +82,13 @@ void GWButton::Draw(Application*, Graphics* graphics)
         graphics->DrawImage(endCap, Vec3(-(width - capWidth), 0, 0), Graphics::FLIP_HORIZONTAL, Color::White);
     }
     if (m_font && !m_text.IsEmpty()) {
-        // Halves of the caption's measure are whole pixels; the corner is
-        // truncated toward zero.
+        // Across, half the caption's width is a whole pixel and the corner
+        // is truncated toward zero. Down, the font's capitals are centred
+        // rather than the caption's own ink, so that "Play" and "Cancel"
+        // side by side stand on one baseline.
         int halfWidth = m_font->GetStringWidth(m_text) / 2;
-        int halfHeight = m_font->GetStringHeight(m_text) / 2;
         int x = static_cast<int>(width / 2.0f - static_cast<float>(halfWidth));
-        int y = static_cast<int>(height / 2.0f - static_cast<float>(halfHeight));
+        int y = CentredCaptionTop(m_font.Get(), m_text, height);
         Color color = m_theme != nullptr ? m_theme->GetButtonTextColor() : Color::Black;
         graphics->DrawString(m_text, m_font.Get(), color,
                              Vec3(-static_cast<float>(x), -static_cast<float>(y), 0));

@@ -5,6 +5,7 @@
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
+#include "gw/Baseline.h"
 #include "util/Color.h"
 
 GWCheckbox::GWCheckbox(Font* font) : m_font(font) {}
@@ -34,7 +35,10 @@ void GWCheckbox::Draw(Application* application, Graphics* graphics)
     }
     graphics->PushTransform();
     graphics->DrawImage(image, Vec3::Origin, Graphics::FLIP_NONE, Color::White);
-    Vec3 caption(static_cast<float>(image->GetWidth()) + m_padding.x, m_padding.y, 0);
+    // The padding places the top of the font's capitals, so that every
+    // caption stands on one baseline whatever its letters.
+    Vec3 caption(static_cast<float>(image->GetWidth()) + m_padding.x,
+                 m_padding.y + static_cast<float>(DropBelowCapitals(m_font.Get(), m_text)), 0);
     graphics->DrawString(m_text, m_font.Get(), Color::White, -caption);
     graphics->PopTransform();
 }

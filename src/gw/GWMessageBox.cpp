@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
+#include "gw/Baseline.h"
 #include "gw/GWButton.h"
 #include "gw/GWDialog.h"
 #include "gw/GWEventHandler.h"
@@ -112,13 +113,12 @@ GWMessageBox::GWMessageBox(Application* application, SString title, SString mess
     }
     int width = std::max(textWidth, rowWidth);
     int lineHeight = font->GetStringHeight("Hg");
-    int capital = font->GetStringBaseline("H");
     int y = 0;
     std::vector<RefPtr<GWLabel>> labels;
     for (const SString& line : lines) {
         RefPtr<GWLabel> label = MakeRef<GWLabel>(font.Get(), Color::Black, line);
         int x = (width - font->GetStringWidth(line)) / 2;
-        int top = y + capital - font->GetStringBaseline(line);
+        int top = y + DropBelowCapitals(font.Get(), line);
         label->SetPosition(Vec3(static_cast<float>(x), static_cast<float>(top), 0));
         labels.push_back(label);
         y += lineHeight + LINE_GAP;

@@ -2,6 +2,7 @@
 
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
+#include "gw/Baseline.h"
 
 StringListBoxItem::StringListBoxItem(GWListBox* listBox, SString text, Font* font, const Color& color,
                                      const Size& size)
@@ -32,6 +33,6 @@ void StringListBoxItem::OnDraw(Application*, Graphics* graphics)
     // A string is drawn from the top of its own ink, and "warm up" has less
     // of it above the baseline than "Classic": every row puts its baseline
     // where a capital's is, so the rows of a list read evenly.
-    int drop = m_font->GetStringBaseline("H") - m_font->GetStringBaseline(m_text);
+    int drop = DropBelowCapitals(m_font.Get(), m_text);
     graphics->DrawString(m_text, m_font.Get(), m_textColor, Vec3(0, static_cast<float>(-drop), 0));
 }

@@ -8,6 +8,7 @@
 #include "asset/AssetLoader.h"
 #include "asset/Theme.h"
 #include "graphics/Graphics.h"
+#include "gw/Baseline.h"
 #include "gw/GWButton.h"
 #include "gw/GWEventHandler.h"
 #include "gw/GWImage.h"
@@ -96,12 +97,11 @@ HelpDialog::HelpDialog(Application* application, HelpData* data)
     // "Score" has higher than "Danger" and "Danger" deeper: the topics stand
     // on baselines a whole line apart, as a capital's, so the column reads evenly.
     const float pitch = static_cast<float>(m_topicFont->GetStringHeight("Hg")) + SPACING;
-    const int capital = m_topicFont->GetStringBaseline("H");
     float y = TOPIC_TOP;
     for (const HelpTopic* topic = data->TopicBegin(); topic != data->TopicEnd(); ++topic) {
         SString name(topic->name);
         RefPtr<GWLabel> label = MakeRef<GWLabel>(m_topicFont.Get(), Color::Yellow, name);
-        label->SetPosition(Vec3(TOPIC_LEFT, y + static_cast<float>(capital - m_topicFont->GetStringBaseline(name)), 0));
+        label->SetPosition(Vec3(TOPIC_LEFT, y + static_cast<float>(DropBelowCapitals(m_topicFont.Get(), name)), 0));
         label->AddEventHandler(MakeRef<TopicSwitcher>(this, name).Get());
         label->SetHoverColor(Color::Green);
         m_panel->AddControl(label.Get());

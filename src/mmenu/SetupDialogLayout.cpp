@@ -1,6 +1,6 @@
 #include "mmenu/SetupDialogLayout.h"
 
-#include "graphics/Font.h"
+#include "gw/Baseline.h"
 #include "gw/ButtonRow.h"
 #include "gw/GWLabel.h"
 #include "gw/GWSpinner.h"
@@ -27,12 +27,11 @@ RefPtr<GWLabel> PlaceSpinnerRow(GWSpinner* spinner, const GWSpinner* above, Font
     spinner->SetPosition(at);
     RefPtr<GWLabel> label = MakeRef<GWLabel>(font, Color::Black, text);
     // A label is drawn from the top of its own ink: centring that would
-    // lift a label with a tail (g, p) above one without. The baseline goes
-    // half a capital below the spinner's middle instead.
-    float capital = static_cast<float>(font->GetStringBaseline("H"));
-    float baseline = at.y + 0.5f * spinner->GetSize().height + 0.5f * capital;
+    // lift a label with a tail (g, p) above one without. The capitals are
+    // centred on the spinner instead.
+    float capitalsTop = at.y + 0.5f * (spinner->GetSize().height - static_cast<float>(CapitalHeight(font)));
     label->SetPosition(Vec3(at.x - LABEL_SPACING - label->GetSize().width,
-                            baseline - static_cast<float>(font->GetStringBaseline(text)), 0));
+                            capitalsTop + static_cast<float>(DropBelowCapitals(font, text)), 0));
     return label;
 }
 

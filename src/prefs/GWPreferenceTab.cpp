@@ -5,6 +5,7 @@
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
+#include "gw/Baseline.h"
 
 GWPreferenceTab::GWPreferenceTab(SString name) { SetTabName(name); }
 
@@ -34,9 +35,11 @@ void GWPreferenceTab::Draw(Application* application, Graphics* graphics)
     graphics->DrawImage(image, Vec3(0, 0, -1), Graphics::FLIP_NONE, Color::White);
     graphics->PushTransform();
     SString name = GetTabName();
-    // Integer halves, as the header art was laid out.
+    // Integer halves, as the header art was laid out; the font's capitals
+    // are centred, so that "Background" and its tail stand on the other
+    // headers' baseline.
     int x = image->GetWidth() / 2 - m_font->GetStringWidth(name) / 2;
-    int y = image->GetHeight() / 2 - m_font->GetStringHeight(name) / 2;
+    int y = CentredCaptionTop(m_font.Get(), name, static_cast<float>(image->GetHeight()));
     graphics->Translate(Vec3(static_cast<float>(x), static_cast<float>(y), 0));
     graphics->DrawString(name, m_font.Get(), m_color, Vec3::Origin);
     graphics->PopTransform();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/InkFont.h"
 #include "gw/GWImageButton.h"
 #include "gw/GWPanel.h"
 #include "gw/GWTestDoubles.h"
@@ -9,7 +10,7 @@
 namespace {
 
 // The fake bar: end caps 9 by 24, middles 4 by 24 (FakeTheme); captions
-// 7 units per byte, 13 high.
+// 7 units per byte, 13 high, capitals 10 above the baseline.
 const float CAP = FakeTheme::BUTTON_CAP_WIDTH;
 const float HEIGHT = FakeTheme::BUTTON_HEIGHT;
 
@@ -76,7 +77,7 @@ TEST_F(GWButtonTest, DrawsCapMiddleAndMirroredCapWithTheCaptionCentredInBlack)
     EXPECT_STREQ(caption.text.GetText(), "Ok");
     EXPECT_EQ(caption.FontName(), "caption");
     EXPECT_EQ(caption.color, Color::Black);
-    EXPECT_EQ(caption.local, Rect(9, 6, 23, 19));  // 16 - 7, 12 - 6
+    EXPECT_EQ(caption.local, Rect(9, 7, 23, 20));  // 16 - 7, 12 - 5
 }
 
 TEST_F(GWButtonTest, AnEmptyCaptionGivesTwoEndCapsAndNoMiddle)
@@ -89,6 +90,7 @@ TEST_F(GWButtonTest, AnEmptyCaptionGivesTwoEndCapsAndNoMiddle)
 
 TEST_F(GWButtonTest, TheCaptionCornerHalvesWholePixelsAndTruncatesTowardZero)
 {
+    // A caption of capitals: its ink is the capitals' height.
     struct Case {
         int captionWidth, captionHeight;
         Size button;
@@ -102,7 +104,7 @@ TEST_F(GWButtonTest, TheCaptionCornerHalvesWholePixelsAndTruncatesTowardZero)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.captionWidth << " in " << c.button.width);
-        RefPtr<FakeFont> wide = MakeRef<FakeFont>("wide", c.captionWidth, c.captionHeight);
+        RefPtr<FakeFont> wide = MakeRef<FakeFont>("wide", c.captionWidth, c.captionHeight, c.captionHeight);
         RefPtr<GWButton> button = MakeButton("W", wide.Get());
         button->SetSize(c.button);
         graphics.Clear();
@@ -111,6 +113,38 @@ TEST_F(GWButtonTest, TheCaptionCornerHalvesWholePixelsAndTruncatesTowardZero)
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(caption->local.left, c.x);
         EXPECT_EQ(caption->local.top, c.y);
+    }
+}
+
+TEST_F(GWButtonTest, CaptionsOfAnyLettersStandOnOneBaselineWithTheCapitalsCentred)
+{
+    // Tall letters, tails, both and neither: a caption's own ink starts and
+    // ends at heights of its own, its baseline must not.
+    const char* const captions[] = {"Play", "Cancel", "Ok", "Back To Menu", "gjpqy", "one"};
+    RefPtr<InkFont> ink;
+    ink.Own(new InkFont());
+    const int capital = ink->GetStringBaseline("H");
+    struct Bar {
+        Size size;
+        float capitalsTop;
+    };
+    const Bar bars[] = {
+        {Size(120, HEIGHT), 6},  // 12 - 6
+        {Size(120, 31), 9},      // 15.5 - 6, toward zero
+    };
+    for (const Bar& bar : bars) {
+        SCOPED_TRACE(testing::Message() << "bar " << bar.size.height);
+        for (const char* text : captions) {
+            SCOPED_TRACE(text);
+            RefPtr<GWButton> button = MakeButton(text, ink.Get());
+            button->SetSize(bar.size);
+            graphics.Clear();
+            button->Draw(&app, &graphics);
+            const DrawRecord* caption = graphics.FindText(text);
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->local.top + static_cast<float>(ink->GetStringBaseline(text)),
+                      bar.capitalsTop + static_cast<float>(capital));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/InkFont.h"
 #include "gw/GWCheckbox.h"
 #include "gw/GWPanel.h"
 #include "gw/GWRadioBox.h"
@@ -129,6 +130,28 @@ TEST_F(ChoiceTest, CheckBoxDrawsItsCaptionRightOfTheBoxAfterItsPadding)
     EXPECT_EQ(panel->FindControlAt(50, 60), nullptr);
     ClickAt(55, 65);
     EXPECT_FALSE(box->IsChecked());
+}
+
+TEST_F(ChoiceTest, CheckBoxCaptionsOfAnyLettersStandOnOneBaselineUnderThePadding)
+{
+    // The padding places the capitals' top: a caption without tall
+    // letters, or with a tail, stands where one of capitals does.
+    RefPtr<InkFont> ink;
+    ink.Own(new InkFont());
+    const float capital = static_cast<float>(ink->GetStringBaseline("H"));
+    for (const char* text : {"Sound", "Play the PLEASE sound", "gjpqy", "on"}) {
+        SCOPED_TRACE(text);
+        RefPtr<GWCheckbox> box;
+        box.Own(new GWCheckbox(ink.Get()));
+        box->SetText(text);
+        box->SetPadding(Vec3(10, 8, 0));
+        graphics.Clear();
+        box->Draw(&app, &graphics);
+        const DrawRecord* caption = graphics.FindText(text);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->local.top + static_cast<float>(ink->GetStringBaseline(text)), 8 + capital);
+        EXPECT_EQ(caption->local.left, 34);
+    }
 }
 
 TEST_F(ChoiceTest, RadioPressChoosesAndTheGroupAnnouncesEveryMember)

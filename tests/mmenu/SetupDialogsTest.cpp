@@ -219,6 +219,13 @@ TEST_F(SetupDialogsTest, LabelsSitAlikeOnTheirSpinnersAndTheButtonsStandClear)
             EXPECT_GE(play.left - cancel.right, 8);
             const Rect& face = graphics.DrawsOf(theme->GetThemeImage(280)).at(0).screen;
             EXPECT_NEAR(0.5f * (cancel.left + play.right), 0.5f * (face.left + face.right), 1);
+            // "Play" has a tail and "Cancel" none; they stand on one baseline.
+            const DrawRecord* playCaption = graphics.FindText("Play");
+            const DrawRecord* cancelCaption = graphics.FindText("Cancel");
+            ASSERT_NE(playCaption, nullptr);
+            ASSERT_NE(cancelCaption, nullptr);
+            EXPECT_EQ(playCaption->screen.top + static_cast<float>(ink->GetStringBaseline("Play")),
+                      cancelCaption->screen.top + static_cast<float>(ink->GetStringBaseline("Cancel")));
         }
     }
 }

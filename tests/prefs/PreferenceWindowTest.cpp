@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/InkFont.h"
 #include "gw/GWButton.h"
 #include "gw/GWCheckbox.h"
 #include "gw/GWPanel.h"
@@ -290,6 +291,12 @@ TEST_F(PreferenceWindowTest, ButtonsShareTheCancelSizeAndTheChromeCentresTheBack
 
 TEST_F(PreferenceWindowTest, HeadersShowTheFrontImageOnlyForThePageInFrontWithTheirNamesCentred)
 {
+    // "Background" has a tail the others lack: centring each name's own
+    // ink would lift it above the rest.
+    RefPtr<InkFont> ink;
+    ink.Own(new InkFont());
+    graphics.fontMade = ink;
+    const int capital = ink->GetStringBaseline("H");
     store.Show(PREFERENCE_TAB_SOUND);
     Draw();
     const struct {
@@ -305,7 +312,9 @@ TEST_F(PreferenceWindowTest, HeadersShowTheFrontImageOnlyForThePageInFrontWithTh
         ASSERT_NE(caption, nullptr) << c.name;
         int width = 7 * static_cast<int>(std::string(c.name).size());
         EXPECT_EQ(caption->screen.left, c.x + TAB_WIDTH / 2 - width / 2) << c.name;
-        EXPECT_EQ(caption->screen.top, 42 + TAB_HEIGHT / 2 - 13 / 2) << c.name;
+        EXPECT_EQ(caption->screen.top + static_cast<float>(ink->GetStringBaseline(c.name)),
+                  42 + TAB_HEIGHT / 2 - capital / 2 + capital)
+            << c.name;
         EXPECT_EQ(caption->color, Color::White);
         bool found = false;
         for (const DrawRecord& draw : graphics.draws) {
