@@ -143,6 +143,10 @@ TEST_F(MainMenuWindowTest, OneWholeSingleGameFromTheMenu)
     std::vector<std::string> menuHud = PixelsOf(window, hud);
     std::vector<std::string> menuBoard = PixelsOf(window, board);
     Click(400, 270);
+    // The loading panel comes first, over the menu, and swallows input; the
+    // game takes the pointer to the window's centre once it has begun.
+    ASSERT_TRUE(WaitForPointerAt(geometry.x + geometry.width / 2, geometry.y + geometry.height / 2))
+        << "the game did not take the pointer";
     std::vector<std::string> gameHud = WaitForPixelsChange(window, hud, menuHud);
     EXPECT_NE(gameHud, menuHud);
     EXPECT_NE(PixelsOf(window, board), menuBoard);
@@ -156,12 +160,16 @@ TEST_F(MainMenuWindowTest, OneWholeSingleGameFromTheMenu)
     EXPECT_NE(left, right);
 
     // A click fires: the piece flies up and sticks, and the count of pieces
-    // used in the strip goes up.
+    // used in the strip goes up. Until the robot has brought the first piece
+    // to the cannon a click fires nothing, so it is given again until one does.
     const Points used = Grid(655, 56, 795, 74, 3);
     std::vector<std::string> usedBefore = PixelsOf(window, used);
     std::vector<std::string> boardBefore = PixelsOf(window, board);
-    Click(600, 300);
-    EXPECT_NE(WaitForPixelsChange(window, used, usedBefore), usedBefore);
+    for (int attempt = 0; attempt < 20 && PixelsOf(window, used) == usedBefore; ++attempt) {
+        Shell("xdotool click 1");
+        WaitForPixelsChange(window, used, usedBefore, 1500);
+    }
+    EXPECT_NE(PixelsOf(window, used), usedBefore) << "the cannon never fired";
     EXPECT_NE(WaitForPixelsChange(window, board, boardBefore), boardBefore);
 
     // Escape pauses under the pause menu and Escape resumes.
@@ -173,12 +181,13 @@ TEST_F(MainMenuWindowTest, OneWholeSingleGameFromTheMenu)
     EXPECT_NE(paused, playing);
     PressKeys(window, "Escape");
     WaitForPixelsChange(window, panel, paused);
-    EXPECT_NE(WaitForSteady(panel), paused);
+    std::vector<std::string> resumed = WaitForSteady(panel);
+    EXPECT_NE(resumed, paused);
 
     // "End Game" from the pause menu ends it and the main menu comes back
     // as it was (no high score to enter).
     PressKeys(window, "Escape");
-    WaitForPixelsChange(window, panel, WaitForSteady(panel));
+    WaitForPixelsChange(window, panel, resumed);
     EXPECT_EQ(WaitForSteady(panel), paused);
     Click(400, 343);
     EXPECT_EQ(WaitForPixels(window, DESCRIPTION, menu), menu);
