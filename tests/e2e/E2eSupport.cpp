@@ -257,9 +257,15 @@ void MoveTo(int x, int y)
     Shell("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y));
 }
 
+void PointAt(int x, int y, const std::string& then)
+{
+    Shell("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y + 1) + " mousemove " + std::to_string(x) +
+          " " + std::to_string(y) + (then.empty() ? "" : " " + then));
+}
+
 void ClickAt(int x, int y)
 {
-    MoveTo(x, y);
+    PointAt(x, y);
     SleepMilliseconds(100);
     Shell("xdotool click 1");
     SleepMilliseconds(150);

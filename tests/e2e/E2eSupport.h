@@ -78,6 +78,13 @@ bool WaitForPainted(unsigned long window, int milliseconds = CHANGE_DEADLINE);
 // Pointer moves and clicks in screen coordinates.
 void ClickAt(int x, int y);
 void MoveTo(int x, int y);
+// Puts the pointer at the point with a motion that ends there, even when it
+// is there already (the last test's last click may have left it there): it
+// steps beside the point first. The programs find the control under the
+// pointer from its motion, so a click after none finds no control. `then`
+// is more of xdotool's commands ("click 1") for the same run, which the
+// display keeps in order.
+void PointAt(int x, int y, const std::string& then = "");
 // Gives the window the keyboard focus. The test display has no window
 // manager, so until a program sets it the focus follows the pointer; the
 // first explicit focus then reaches the program as a loss and a regain of

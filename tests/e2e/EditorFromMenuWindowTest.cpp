@@ -165,9 +165,9 @@ TEST_F(EditorFromMenuWindowTest, SetMadeFromTheMenuIsSavedReopenedAfterARestartA
     Click(470, 368);
     AnswerFilePanel(BROWSE_PANEL, again);
     Pixels listTop = Now(LAST_ROW);
-    Shell("xdotool mousemove " + std::to_string(geometry.x + 436) + " " + std::to_string(geometry.y + STRIP + 223) +
-          " mousedown 1 mousemove " + std::to_string(geometry.x + 436) + " " +
-          std::to_string(geometry.y + STRIP + 460) + " mouseup 1");
+    PointAt(geometry.x + 436, geometry.y + STRIP + 223,
+            "mousedown 1 mousemove " + std::to_string(geometry.x + 436) + " " +
+                std::to_string(geometry.y + STRIP + 460) + " mouseup 1");
     Pixels listEnd = WaitForPixelsChange(window, LAST_ROW, listTop);
     ASSERT_NE(listEnd, listTop) << "the list did not scroll";
     Click(200, 369);

@@ -110,7 +110,7 @@ void GameWindowFixture::ChooseFromStrip(int titleX, int entryY)
 
 void GameWindowFixture::ClickInWindow(int x, int y)
 {
-    Shell("xdotool mousemove " + std::to_string(geometry.x + x) + " " + std::to_string(geometry.y + y) + " click 1");
+    PointAt(geometry.x + x, geometry.y + y, "click 1");
 }
 
 void GameWindowFixture::AnswerFilePanel(const std::string& titlePattern, const std::string& path)

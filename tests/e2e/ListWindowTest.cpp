@@ -77,7 +77,7 @@ protected:
         std::string name = "Item " + std::to_string(item);
         size_t overs = Count("over " + name);
         size_t selections = Count("selected " + name);
-        Shell("xdotool mousemove " + At(200, view + 24 * item + 12));
+        PointAt(m_origin.x + 200, m_origin.y + view + 24 * item + 12);
         ASSERT_TRUE(m_harness->WaitForOutputLines("over " + name, overs + 1)) << m_harness->GetOutput();
         Shell("xdotool click 1");
         ASSERT_TRUE(m_harness->WaitForOutputLines("selected " + name, selections + 1)) << m_harness->GetOutput();
@@ -102,7 +102,7 @@ TEST_F(ListWindowTest, WheelAndBallDragScrollTheItemsUnderThePointer)
 
     // The ball's image covers 5 above its place to 16 below. Dragged 100
     // down, leaving the bar on the way, it follows the pointer's motion.
-    Shell("xdotool mousemove " + At(406, 142) + " mousedown 1 mousemove " + At(520, 242) + " mouseup 1");
+    PointAt(m_origin.x + 406, m_origin.y + 142, "mousedown 1 mousemove " + At(520, 242) + " mouseup 1");
     int dragged = WaitForBall(142);
     EXPECT_LT(dragged, view - 300);
     ClickItemAt(dragged, 130);
