@@ -31,35 +31,6 @@ bool IsFinite(const Rect& r)
     return std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.right) && std::isfinite(r.bottom);
 }
 
-PixelBox SceneBox(const SceneElement& element, const WindowLayout& layout)
-{
-    const ViewportFit& fit = layout.fit;
-    Rect bounds = SceneBatcher::Bounds(element);
-    PixelBox viewport{fit.glX, fit.glY, fit.glWidth, fit.glHeight};
-    if (!IsFinite(bounds)) {
-        return viewport;
-    }
-    float perUnit = static_cast<float>(fit.glWidth) / static_cast<float>(layout.displayWidth);
-    float areaTop = static_cast<float>(layout.windowHeight - fit.glY - fit.glHeight);
-    PixelBox box = FromTopDown(static_cast<float>(fit.glX) + bounds.left * perUnit,
-                               static_cast<float>(fit.glX) + bounds.right * perUnit, areaTop + bounds.top * perUnit,
-                               areaTop + bounds.bottom * perUnit, layout.windowHeight);
-    box = box.Intersection(viewport);
-    if (!(element.clip == NO_CLIP)) {
-        box = box.Intersection(ClipPixels(element.clip, fit));
-    }
-    return box;
-}
-
-PixelBox OverlayBox(const SceneElement& element, const WindowLayout& layout)
-{
-    Rect bounds = SceneBatcher::Bounds(element);
-    if (!IsFinite(bounds)) {
-        return WholeWindow(layout);
-    }
-    return FromTopDown(bounds.left, bounds.right, bounds.top, bounds.bottom, layout.windowHeight);
-}
-
 // The places of the quads between the common start and the common end of
 // the two lists, in both.
 template <typename Place>
@@ -127,6 +98,35 @@ PixelBox ClipPixels(const Rect& clip, const ViewportFit& fit)
     return PixelBox{fit.glX + left, areaTop - bottom, right - left + 1, bottom - top + 1};
 }
 
+PixelBox ScenePixels(const SceneElement& element, const WindowLayout& layout)
+{
+    const ViewportFit& fit = layout.fit;
+    Rect bounds = SceneBatcher::Bounds(element);
+    PixelBox viewport{fit.glX, fit.glY, fit.glWidth, fit.glHeight};
+    if (!IsFinite(bounds)) {
+        return viewport;
+    }
+    float perUnit = static_cast<float>(fit.glWidth) / static_cast<float>(layout.displayWidth);
+    float areaTop = static_cast<float>(layout.windowHeight - fit.glY - fit.glHeight);
+    PixelBox box = FromTopDown(static_cast<float>(fit.glX) + bounds.left * perUnit,
+                               static_cast<float>(fit.glX) + bounds.right * perUnit, areaTop + bounds.top * perUnit,
+                               areaTop + bounds.bottom * perUnit, layout.windowHeight);
+    box = box.Intersection(viewport);
+    if (!(element.clip == NO_CLIP)) {
+        box = box.Intersection(ClipPixels(element.clip, fit));
+    }
+    return box;
+}
+
+PixelBox OverlayPixels(const SceneElement& element, const WindowLayout& layout)
+{
+    Rect bounds = SceneBatcher::Bounds(element);
+    if (!IsFinite(bounds)) {
+        return WholeWindow(layout);
+    }
+    return FromTopDown(bounds.left, bounds.right, bounds.top, bounds.bottom, layout.windowHeight);
+}
+
 bool SameElement(const SceneElement& a, const SceneElement& b)
 {
     return a.depth == b.depth && a.texture == b.texture && a.texRect == b.texRect && a.quad == b.quad &&
@@ -137,8 +137,8 @@ bool SameElement(const SceneElement& a, const SceneElement& b)
 PixelBox ChangedPixels(const RecordedFrame& before, const RecordedFrame& after, const WindowLayout& layout)
 {
     PixelBox scene = ChangedPart(before.scene, after.scene,
-                                 [&layout](const SceneElement& element) { return SceneBox(element, layout); });
+                                 [&layout](const SceneElement& element) { return ScenePixels(element, layout); });
     PixelBox overlay = ChangedPart(before.overlay, after.overlay,
-                                   [&layout](const SceneElement& element) { return OverlayBox(element, layout); });
+                                   [&layout](const SceneElement& element) { return OverlayPixels(element, layout); });
     return scene.Union(overlay).Intersection(WholeWindow(layout));
 }

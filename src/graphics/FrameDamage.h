@@ -52,6 +52,10 @@ struct WindowLayout {
 // changed quad could be anywhere.
 PixelBox ChangedPixels(const RecordedFrame& before, const RecordedFrame& after, const WindowLayout& layout);
 
+// The window pixels a quad of the scene, or of the overlay, may cover.
+PixelBox ScenePixels(const SceneElement& element, const WindowLayout& layout);
+PixelBox OverlayPixels(const SceneElement& element, const WindowLayout& layout);
+
 // A quad's clip (viewport pixels from the game area's top, edges
 // included) as window pixels.
 PixelBox ClipPixels(const Rect& clip, const ViewportFit& fit);

@@ -548,8 +548,13 @@ void GLGraphics::Flip()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_textureChanges = 0;
     m_batcher.Clear();
+    // Quads that miss what is redrawn are left out: the software renderer
+    // would transform and sort them only to cut them away.
+    const WindowLayout layout = GetLayout();
     for (const SceneElement& element : m_frame.scene) {
-        m_batcher.Add(element);
+        if (!ScenePixels(element, layout).Intersection(m_redrawBox).IsEmpty()) {
+            m_batcher.Add(element);
+        }
     }
     EmitArranged(state);
     DrawOverlay(state);
@@ -568,18 +573,23 @@ void GLGraphics::Flip()
     m_showsFrame = true;
 }
 
+WindowLayout GLGraphics::GetLayout() const
+{
+    WindowLayout layout;
+    layout.fit = m_fit;
+    layout.displayWidth = m_displayWidth;
+    layout.windowWidth = m_windowWidth;
+    layout.windowHeight = m_windowHeight;
+    return layout;
+}
+
 PixelBox GLGraphics::FindRedrawBox(const RecordedFrame& frame)
 {
     const PixelBox whole{0, 0, m_windowWidth, m_windowHeight};
     if (!m_showsFrame || !m_canShowPart) {
         return whole;
     }
-    WindowLayout layout;
-    layout.fit = m_fit;
-    layout.displayWidth = m_displayWidth;
-    layout.windowWidth = m_windowWidth;
-    layout.windowHeight = m_windowHeight;
-    PixelBox changed = ChangedPixels(m_shownFrame, frame, layout);
+    PixelBox changed = ChangedPixels(m_shownFrame, frame, GetLayout());
     // Past half the window a part costs about what the whole does, and the
     // whole swap waits for the screen's refresh where a part does not.
     if (changed.Area() * 2 > whole.Area()) {
@@ -609,8 +619,11 @@ void GLGraphics::DrawOverlay(DrawState& state)
     glOrtho(0.0, m_windowWidth, m_windowHeight, 0.0, -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
     m_batcher.Clear();
+    const WindowLayout layout = GetLayout();
     for (const SceneElement& element : m_frame.overlay) {
-        m_batcher.Add(element);
+        if (!OverlayPixels(element, layout).Intersection(m_redrawBox).IsEmpty()) {
+            m_batcher.Add(element);
+        }
     }
     EmitArranged(state);
     if (state.inBatch) {

@@ -124,6 +124,7 @@ private:
     // The part of the window this frame must redraw: empty when it shows
     // the frame shown already, the whole window when it cannot tell.
     PixelBox FindRedrawBox(const RecordedFrame& frame);
+    WindowLayout GetLayout() const;
     Font* FindOrCreateFont(const SString& fileName, int size, bool windowFont);
 
     int m_displayWidth;
