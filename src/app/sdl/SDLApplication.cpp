@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 
 #include <SDL.h>
 
@@ -32,6 +33,16 @@ const char* const SDLApplication::FPS_WARN_TEXT =
     "If the problem continues, please contact the Glorp Brixel team through the game's web site.";
 
 namespace {
+
+// The rest of a frame's time. A signal ends the sleep early, where
+// SDL_Delay would sleep on: the quit event SIGTERM gives is then handled at
+// once instead of after the frame. (A signal sent to the program reaches
+// this thread first when it does not block it.)
+void SleepRestOfFrame(unsigned int milliseconds)
+{
+    timespec time{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
+    nanosleep(&time, nullptr);
+}
 
 // The smallest window the game area is fitted into; smaller sizes from the
 // window system would leave no area to draw or map the mouse into.
@@ -215,7 +226,7 @@ void SDLApplication::Run()
             LogFrameTime(frameTime);
         }
         if (frameTime < m_minimumFrameTime && m_running != 0) {
-            SDL_Delay(m_minimumFrameTime - frameTime);
+            SleepRestOfFrame(m_minimumFrameTime - frameTime);
         }
     }
 }
