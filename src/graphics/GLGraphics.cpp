@@ -566,6 +566,9 @@ void GLGraphics::Flip()
     if (wholeWindow) {
         SDL_GL_SwapBuffers();
     } else {
+        // The copy takes the back buffer as it stands: the drawing must be
+        // finished first, as a swap waits for it.
+        glFinish();
         ShowBackBufferPart(m_redrawBox.x, m_redrawBox.y, m_redrawBox.width, m_redrawBox.height);
     }
     m_shownFrame.scene.swap(m_frame.scene);
