@@ -45,11 +45,13 @@ void HandlerStacks::PushInputHandler(InputHandler* handler)
 {
     VERIFY(handler != nullptr);
     m_input.emplace_front(handler);
+    m_pointerSeen = false;
 }
 
 void HandlerStacks::RemoveInputHandler(InputHandler* handler)
 {
     RemoveNewest(m_input, handler);
+    m_pointerSeen = false;
 }
 
 void HandlerStacks::AddUpdateHandler(UpdateHandler* handler, unsigned int now)
@@ -87,6 +89,7 @@ void HandlerStacks::Clear()
     draw.swap(m_draw);
     input.swap(m_input);
     update.swap(m_update);
+    m_pointerSeen = false;
     for (UpdateEntry& entry : update) {
         entry.handler->Deactivate();
     }
@@ -121,6 +124,15 @@ bool HandlerStacks::DispatchMousePressed(Application* application, MouseButton b
     return WalkInput([&](InputHandler* h) { return h->OnMousePressed(application, button, modifiers); });
 }
 
+bool HandlerStacks::DispatchMousePressedAt(Application* application, int x, int y, bool captured,
+                                           MouseButton button, KeyModifier modifiers)
+{
+    if (!captured && !(m_pointerSeen && m_pointerX == x && m_pointerY == y)) {
+        DispatchMouseMoved(application, x, y, 0, 0);
+    }
+    return DispatchMousePressed(application, button, modifiers);
+}
+
 bool HandlerStacks::DispatchMouseReleased(Application* application, MouseButton button, KeyModifier modifiers)
 {
     return WalkInput([&](InputHandler* h) { return h->OnMouseReleased(application, button, modifiers); });
@@ -128,6 +140,10 @@ bool HandlerStacks::DispatchMouseReleased(Application* application, MouseButton 
 
 bool HandlerStacks::DispatchMouseMoved(Application* application, int x, int y, int dx, int dy)
 {
+    // Recorded first: a handler this motion pushes has not seen it.
+    m_pointerSeen = true;
+    m_pointerX = x;
+    m_pointerY = y;
     return WalkInput([&](InputHandler* h) { return h->OnMouseMoved(application, x, y, dx, dy); });
 }
 

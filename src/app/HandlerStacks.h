@@ -47,6 +47,14 @@ public:
     bool DispatchKeyPressed(Application* application, KeyCode key, char character, KeyModifier modifiers);
     bool DispatchKeyReleased(Application* application, KeyCode key, char character, KeyModifier modifiers);
     bool DispatchMousePressed(Application* application, MouseButton button, KeyModifier modifiers);
+    // A press with the pointer at (x, y). Handlers find what lies under a
+    // press from the last motion they saw, so a free pointer that they have
+    // not seen at (x, y) since the input stack last changed first gets a
+    // motion there with no delta: a pointer resting where a new panel has
+    // put a button clicks it. A captured pointer steers by its deltas and
+    // gets none.
+    bool DispatchMousePressedAt(Application* application, int x, int y, bool captured, MouseButton button,
+                                KeyModifier modifiers);
     bool DispatchMouseReleased(Application* application, MouseButton button, KeyModifier modifiers);
     bool DispatchMouseMoved(Application* application, int x, int y, int dx, int dy);
     // Every input handler hears a focus change.
@@ -70,4 +78,8 @@ private:
     std::list<RefPtr<DrawHandler>> m_draw;
     std::list<RefPtr<InputHandler>> m_input;
     std::list<UpdateEntry> m_update;
+    // Where the last motion went, while the input stack is as it was then.
+    bool m_pointerSeen = false;
+    int m_pointerX = 0;
+    int m_pointerY = 0;
 };

@@ -239,6 +239,20 @@ TEST_F(HandlerStacksTest, HandlerPushedDuringTheWalkHearsOnlyLaterEvents)
     EXPECT_EQ(m_log, Log({"a", "late", "a"}));
 }
 
+TEST_F(HandlerStacksTest, AHandlerPushedByAMotionSeesThatPlaceBeforeAPressThere)
+{
+    RefPtr<LoggingInput> a = PushInput("a");
+    RefPtr<LoggingInput> late = MakeRef<LoggingInput>(&m_log, "late");
+    a->during = [&] {
+        m_app.PushInputHandler(late.Get());
+        a->during = nullptr;
+    };
+    m_app.GetStacks().DispatchMouseMoved(&m_app, 1, 1, 0, 0);
+    m_app.GetStacks().DispatchMousePressedAt(&m_app, 1, 1, false, MOUSE_LEFT, KEYMOD_NONE);
+    // The motion again, then the press.
+    EXPECT_EQ(m_log, Log({"a", "late", "a", "late", "a"}));
+}
+
 TEST_F(HandlerStacksTest, RemoveTakesOffOnlyTheNewestRegistration)
 {
     RefPtr<LoggingInput> a = PushInput("a");

@@ -103,6 +103,76 @@ TEST_F(GWPanelTest, MouseEventsBecomeTheControlsCalls)
     }
 }
 
+// Through the application's stacks, which see the pointer only at moves
+// and presses: "show" pushes the panel, "cover" and "uncover" an exclusive
+// panel over it, "move x y" a motion, "click x y" a press and release with
+// the pointer at (x, y), "held click x y" the same with the pointer captured.
+TEST_F(GWPanelTest, APressActsOnTheControlUnderItWithOrWithoutAMotionFirst)
+{
+    const RoadCase cases[] = {
+        {"a panel shown under a pointer that never moved",
+         {"show", "click 15 15"},
+         {"A over", "A moved 5 5", "A press 1", "A release 1", "A click 1"}},
+        {"a panel shown under a pointer resting where its control appears",
+         {"move 15 15", "show", "click 15 15"},
+         {"A over", "A moved 5 5", "A press 1", "A release 1", "A click 1"}},
+        {"a panel shown after the last motion went elsewhere",
+         {"move 100 100", "show", "click 15 15"},
+         {"A over", "A moved 5 5", "A press 1", "A release 1", "A click 1"}},
+        {"a press away from the last motion, which was over another control",
+         {"show", "move 55 15", "click 15 15"},
+         {"B over", "B moved 5 5", "B out", "A over", "A moved 5 5", "A press 1", "A release 1", "A click 1"}},
+        {"a press where the pointer moved last gets no second motion",
+         {"show", "move 15 15", "click 15 15"},
+         {"A over", "A moved 5 5", "A press 1", "A release 1", "A click 1"}},
+        {"a panel uncovered under a pointer that moved over the cover",
+         {"show", "move 15 15", "cover", "move 55 15", "uncover", "click 55 15"},
+         {"A over", "A moved 5 5", "A out", "B over", "B moved 5 5", "B press 1", "B release 1", "B click 1"}},
+        {"a captured pointer steers by its deltas and gets no motion",
+         {"show", "held click 15 15"},
+         {}},
+    };
+    for (const RoadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel.Own(new GWPanel());
+        RefPtr<TestControl> a = Add("A", Vec3(10, 10, 0), Size(20, 20));
+        RefPtr<TestControl> b = Add("B", Vec3(50, 10, 0), Size(20, 20));
+        RefPtr<GWPanel> cover;
+        cover.Own(new GWPanel());
+        cover->SetExclusive(true);
+        HandlerStacks& stacks = app.GetStacks();
+        log.clear();
+        for (const std::string& step : c.steps) {
+            std::istringstream words(step);
+            std::string verb;
+            words >> verb;
+            bool captured = verb == "held";
+            if (captured) {
+                words >> verb;
+            }
+            int x = 0;
+            int y = 0;
+            words >> x >> y;
+            if (verb == "show") {
+                stacks.PushInputHandler(panel.Get());
+            } else if (verb == "cover") {
+                stacks.PushInputHandler(cover.Get());
+            } else if (verb == "uncover") {
+                stacks.RemoveInputHandler(cover.Get());
+            } else if (verb == "move") {
+                stacks.DispatchMouseMoved(&app, x, y, 1, 1);
+            } else if (verb == "click") {
+                stacks.DispatchMousePressedAt(&app, x, y, captured, MOUSE_LEFT, KEYMOD_NONE);
+                stacks.DispatchMouseReleased(&app, MOUSE_LEFT, KEYMOD_NONE);
+            } else {
+                ADD_FAILURE() << "unknown step " << step;
+            }
+        }
+        EXPECT_EQ(log, c.expected);
+        stacks.Clear();
+    }
+}
+
 TEST_F(GWPanelTest, MovesAreRelativeToTheHitBoxAndTruncatedTowardZero)
 {
     RefPtr<TestControl> centred = Add("C", Vec3(100, 100, 0), Size(20, 10));

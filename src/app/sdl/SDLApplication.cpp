@@ -282,7 +282,10 @@ void SDLApplication::HandleEvent(const SDL_Event& event)
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (!OfferToMenuBar(event)) {
-            m_stacks.DispatchMousePressed(this, MouseSdlToApp(event.button.button), SDL_GetModState());
+            Vec3 logical = m_graphics->WindowToLogical(event.button.x, event.button.y);
+            m_stacks.DispatchMousePressedAt(this, static_cast<int>(logical.x), static_cast<int>(logical.y),
+                                            m_capture.IsCaptured(), MouseSdlToApp(event.button.button),
+                                            SDL_GetModState());
         }
         break;
     case SDL_MOUSEBUTTONUP:
