@@ -42,7 +42,7 @@ TEST_F(NewPuzzleDialogTest, SpinnersStandApartAndTheButtonsAreCentredBelowThem)
     EXPECT_GE(ok.top - columns.bottom, 8);
     EXPECT_FLOAT_EQ(ok.top, cancel.top);
     EXPECT_GE(cancel.left - ok.right, 8);
-    const Rect& face = graphics.DrawsOf(theme->GetThemeImage(280)).at(0).screen;
+    const Rect face = graphics.DrawsOf(theme->GetThemeImage(280)).at(0).screen;
     EXPECT_NEAR(0.5f * (ok.left + cancel.right), 0.5f * (face.left + face.right), 1);
 }
 

@@ -217,7 +217,7 @@ TEST_F(SetupDialogsTest, LabelsSitAlikeOnTheirSpinnersAndTheButtonsStandClear)
             const Rect& play = buttons[0];  // added first
             const Rect& cancel = buttons[1];
             EXPECT_GE(play.left - cancel.right, 8);
-            const Rect& face = graphics.DrawsOf(theme->GetThemeImage(280)).at(0).screen;
+            const Rect face = graphics.DrawsOf(theme->GetThemeImage(280)).at(0).screen;
             EXPECT_NEAR(0.5f * (cancel.left + play.right), 0.5f * (face.left + face.right), 1);
             // "Play" has a tail and "Cancel" none; they stand on one baseline.
             const DrawRecord* playCaption = graphics.FindText("Play");
