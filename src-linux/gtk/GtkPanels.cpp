@@ -128,6 +128,10 @@ void FinishDialog(GtkWidget* dialog)
     while (gtk_events_pending()) {
         gtk_main_iteration();
     }
+    // The game's own loop does not run GTK's: what the destroy asked of the
+    // display may still wait in the connection's buffer, and the dialog
+    // would stay on the screen until the next dialog.
+    gdk_display_flush(gdk_display_get_default());
 }
 
 // A copy the caller frees, or null for nothing.
