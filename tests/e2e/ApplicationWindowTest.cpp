@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -98,7 +99,11 @@ TEST_F(ApplicationWindowTest, ResizeFromAMenuCommandIsAppliedAfterTheEvents)
 {
     Resize(1000, 700);
     WindowGeometry geometry = GetGeometry(m_window);
-    ClickAt(geometry.x + 60, geometry.y + STRIP / 2);       // "Window", the second title
+    const std::vector<std::pair<int, int>> title = {{60, STRIP / 2}};  // "Window", the second title
+    std::vector<std::string> closed = PixelsOf(m_window, title);
+    ClickAt(geometry.x + title[0].first, geometry.y + title[0].second);
+    // An open menu shows its title highlighted; its entries take clicks from then on.
+    ASSERT_NE(WaitForPixelsChange(m_window, title, closed), closed) << "the strip's menu did not open";
     ClickAt(geometry.x + 90, geometry.y + STRIP + 3 + 11);  // "Reset Window Size"
     EXPECT_TRUE(m_harness->WaitForOutputLine("reset"));
     EXPECT_TRUE(WaitForSize(m_window, 800, 600 + STRIP));

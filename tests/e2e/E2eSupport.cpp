@@ -265,10 +265,7 @@ void PointAt(int x, int y, const std::string& then)
 
 void ClickAt(int x, int y)
 {
-    PointAt(x, y);
-    SleepMilliseconds(100);
-    Shell("xdotool click 1");
-    SleepMilliseconds(150);
+    PointAt(x, y, "click 1");
 }
 
 void TakeFocus(unsigned long window)

@@ -75,7 +75,9 @@ bool WaitForSize(unsigned long window, int width, int height, int milliseconds =
 bool WaitForFrame(unsigned long window, int width, int height, int milliseconds = CHANGE_DEADLINE);
 // Waits until the window (a dialog of the toolkit) shows more than one colour.
 bool WaitForPainted(unsigned long window, int milliseconds = CHANGE_DEADLINE);
-// Pointer moves and clicks in screen coordinates.
+// Pointer moves and clicks in screen coordinates. The click comes with a
+// motion to its point in the same command, and nothing waits after it: the
+// caller waits for what the click does before its next step needs it.
 void ClickAt(int x, int y);
 void MoveTo(int x, int y);
 // Puts the pointer at the point with a motion that ends there, even when it
@@ -112,6 +114,7 @@ std::vector<std::string> WaitForPixelsChange(unsigned long window, const std::ve
 bool WaitForPointerAt(int x, int y, int milliseconds = CHANGE_DEADLINE);
 // The folder of the program under test's build tree (the test's working directory).
 std::string BuildFolder();
+// The pause between two polls of a wait loop, never a wait of its own.
 void SleepMilliseconds(int milliseconds);
 
 // Setting n of "PrefSaver.dat": the 32-bit little-endian value after the

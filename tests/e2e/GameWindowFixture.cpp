@@ -110,7 +110,7 @@ void GameWindowFixture::ChooseFromStrip(int titleX, int entryY)
 
 void GameWindowFixture::ClickInWindow(int x, int y)
 {
-    PointAt(geometry.x + x, geometry.y + y, "click 1");
+    ClickAt(geometry.x + x, geometry.y + y);
 }
 
 void GameWindowFixture::AnswerFilePanel(const std::string& titlePattern, const std::string& path)

@@ -311,13 +311,11 @@ std::function<void(Tour&)> Keys(const std::string& keys)
     return [keys](Tour& tour) { tour.Keys(keys); };
 }
 
-std::function<void(Tour&)> ModeArrow(int times)
+// The mode picker's next mode. A road that goes past a mode takes one step
+// for each, so that each click waits for the mode before it to show.
+std::function<void(Tour&)> NextMode()
 {
-    return [times](Tour& tour) {
-        for (int i = 0; i < times; ++i) {
-            tour.ClickAt(RIGHT_ARROW_X, MODE_ARROW_Y);
-        }
-    };
+    return Click(RIGHT_ARROW_X, MODE_ARROW_Y);
 }
 
 // The menu strip from the keyboard: F10 opens the first menu at its first
@@ -344,11 +342,11 @@ std::vector<Road> Roads()
         {"main menu",
          {
              {"main-menu-single-game", nullptr},
-             {"main-menu-armageddon", ModeArrow(1)},
-             {"main-menu-puzzle", ModeArrow(1)},
-             {"main-menu-journey", ModeArrow(1)},
+             {"main-menu-armageddon", NextMode()},
+             {"main-menu-puzzle", NextMode()},
+             {"main-menu-journey", NextMode()},
              {"main-menu-spider", Click(RIGHT_ARROW_X, PLAYER_ARROW_Y)},
-             {"main-menu-tournament", ModeArrow(1)},
+             {"main-menu-tournament", NextMode()},
          }},
         {"a Single Game",
          {
@@ -368,7 +366,7 @@ std::vector<Road> Roads()
          }},
         {"a high score",
          {
-             {"", ModeArrow(1)},
+             {"", NextMode()},
              {"", Keys(SELECT_GAME_NUMBER)},
              {"", Keys(std::string(SCORING_GAME) + " Return")},
              {"", start, NEW_STATE},
@@ -390,7 +388,8 @@ std::vector<Road> Roads()
          }},
         {"the puzzle editor",
          {
-             {"", ModeArrow(2)},
+             {"", NextMode()},
+             {"", NextMode()},
              {"puzzle-size-dialog", Click(400, PICKER_BOTTOM_Y)},
              {"puzzle-editor", Keys("Return"), NEW_STATE},
          }},
@@ -407,7 +406,9 @@ std::vector<Road> Roads()
          }},
         {"a Journey",
          {
-             {"", ModeArrow(3)},
+             {"", NextMode()},
+             {"", NextMode()},
+             {"", NextMode()},
              {"journey-game", start, NEW_STATE},
              {"", Keys("Escape")},
              {"", Keys("e"), NEW_STATE},
@@ -417,7 +418,7 @@ std::vector<Road> Roads()
         {"a tournament",
          {
              {"", Click(RIGHT_ARROW_X, PLAYER_ARROW_Y)},
-             {"", ModeArrow(1)},
+             {"", NextMode()},
              {"tournament-setup", start},
              {"tournament-game", ClickAndStay(TOURNAMENT_PLAY.first, TOURNAMENT_PLAY.second), NEW_STATE},
              {"", Keys("Escape")},
