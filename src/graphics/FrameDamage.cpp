@@ -10,11 +10,6 @@ namespace {
 // Rounding between this and OpenGL's own arithmetic, in window pixels.
 const int SLACK = 1;
 
-PixelBox WholeWindow(const WindowLayout& layout)
-{
-    return PixelBox{0, 0, layout.windowWidth, layout.windowHeight};
-}
-
 // Window pixels covering x0..x1 across and rows counted from the top
 // top..bottom, grown by the slack.
 PixelBox FromTopDown(float x0, float x1, float top, float bottom, int windowHeight)
@@ -84,6 +79,11 @@ PixelBox PixelBox::Intersection(const PixelBox& other) const
         return PixelBox{};
     }
     return PixelBox{left, bottom, right - left, top - bottom};
+}
+
+PixelBox WholeWindow(const WindowLayout& layout)
+{
+    return PixelBox{0, 0, layout.windowWidth, layout.windowHeight};
 }
 
 PixelBox ClipPixels(const Rect& clip, const ViewportFit& fit)

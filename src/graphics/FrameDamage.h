@@ -52,6 +52,9 @@ struct WindowLayout {
 // changed quad could be anywhere.
 PixelBox ChangedPixels(const RecordedFrame& before, const RecordedFrame& after, const WindowLayout& layout);
 
+// Every pixel of the window.
+PixelBox WholeWindow(const WindowLayout& layout);
+
 // The window pixels a quad of the scene, or of the overlay, may cover.
 PixelBox ScenePixels(const SceneElement& element, const WindowLayout& layout);
 PixelBox OverlayPixels(const SceneElement& element, const WindowLayout& layout);

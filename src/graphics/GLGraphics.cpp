@@ -538,8 +538,7 @@ void GLGraphics::Flip()
     if (m_redrawBox.IsEmpty()) {
         return;  // the window shows this picture already
     }
-    const PixelBox whole{0, 0, m_windowWidth, m_windowHeight};
-    const bool wholeWindow = m_redrawBox == whole;
+    const bool wholeWindow = m_redrawBox == WholeWindow(GetLayout());
 
     PushTransform();
     glBindTexture(GL_TEXTURE_2D, m_whiteTexture);
@@ -588,7 +587,7 @@ WindowLayout GLGraphics::GetLayout() const
 
 PixelBox GLGraphics::FindRedrawBox(const RecordedFrame& frame)
 {
-    const PixelBox whole{0, 0, m_windowWidth, m_windowHeight};
+    const PixelBox whole = WholeWindow(GetLayout());
     if (!m_showsFrame || !m_canShowPart) {
         return whole;
     }
@@ -649,12 +648,11 @@ void GLGraphics::EmitArranged(DrawState& state)
 
 void GLGraphics::ApplyClip(const Rect& clip)
 {
-    const PixelBox whole{0, 0, m_windowWidth, m_windowHeight};
     PixelBox box = m_redrawBox;
     if (!(clip == NO_CLIP)) {
         box = box.Intersection(ClipPixels(clip, m_fit));
     }
-    if (box == whole) {
+    if (box == WholeWindow(GetLayout())) {
         glDisable(GL_SCISSOR_TEST);
     } else {
         glScissor(box.x, box.y, box.width, box.height);
