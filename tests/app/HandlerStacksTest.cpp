@@ -137,6 +137,19 @@ protected:
         m_app.PushInputHandler(handler.Get());
         return handler;
     }
+    // A handler "late" that `first` pushes the first time it hears an event.
+    RefPtr<LoggingInput> PushedByFirstEvent(LoggingInput* first)
+    {
+        RefPtr<LoggingInput> late = MakeRef<LoggingInput>(&m_log, "late");
+        // Plain pointers: the closure ends itself, and the caller holds `late`.
+        FakeApplication* app = &m_app;
+        LoggingInput* pushed = late.Get();
+        first->during = [app, first, pushed] {
+            app->PushInputHandler(pushed);
+            first->during = nullptr;
+        };
+        return late;
+    }
     RefPtr<LoggingUpdate> AddUpdate(const std::string& name)
     {
         RefPtr<LoggingUpdate> handler = MakeRef<LoggingUpdate>(&m_log, name);
@@ -228,11 +241,7 @@ TEST_F(HandlerStacksTest, RemovalDuringTheWalkLeavesTheWalkAndKeepsHandlersAlive
 TEST_F(HandlerStacksTest, HandlerPushedDuringTheWalkHearsOnlyLaterEvents)
 {
     RefPtr<LoggingInput> a = PushInput("a");
-    RefPtr<LoggingInput> late = MakeRef<LoggingInput>(&m_log, "late");
-    a->during = [&] {
-        m_app.PushInputHandler(late.Get());
-        a->during = nullptr;
-    };
+    RefPtr<LoggingInput> late = PushedByFirstEvent(a.Get());
     m_app.GetStacks().DispatchMouseMoved(&m_app, 1, 1, 0, 0);
     EXPECT_EQ(m_log, Log({"a"}));
     m_app.GetStacks().DispatchMouseMoved(&m_app, 1, 1, 0, 0);
@@ -242,11 +251,7 @@ TEST_F(HandlerStacksTest, HandlerPushedDuringTheWalkHearsOnlyLaterEvents)
 TEST_F(HandlerStacksTest, AHandlerPushedByAMotionSeesThatPlaceBeforeAPressThere)
 {
     RefPtr<LoggingInput> a = PushInput("a");
-    RefPtr<LoggingInput> late = MakeRef<LoggingInput>(&m_log, "late");
-    a->during = [&] {
-        m_app.PushInputHandler(late.Get());
-        a->during = nullptr;
-    };
+    RefPtr<LoggingInput> late = PushedByFirstEvent(a.Get());
     m_app.GetStacks().DispatchMouseMoved(&m_app, 1, 1, 0, 0);
     m_app.GetStacks().DispatchMousePressedAt(&m_app, 1, 1, false, MOUSE_LEFT, KEYMOD_NONE);
     // The motion again, then the press.
