@@ -82,13 +82,31 @@ void AssetLoader::LoadGroup(AssetGroup* group, AssetLoadHandler* handler)
     m_requestLock.Wait();
     m_requests.push_back(request);
     m_requestLock.Post();
-    m_workSignal.Post();
+    if (m_holding) {
+        ++m_heldRequests;
+    } else {
+        m_workSignal.Post();
+    }
+}
+
+void AssetLoader::HoldRequests()
+{
+    m_holding = true;
+}
+
+void AssetLoader::ReleaseRequests()
+{
+    m_holding = false;
+    for (; m_heldRequests > 0; --m_heldRequests) {
+        m_workSignal.Post();
+    }
 }
 
 template <class Done>
 void AssetLoader::WaitUntil(AssetGroup* group, Done done)
 {
     WaitForPackage();
+    ReleaseRequests();
     for (;;) {
         // The loading thread looks at the waited-for group under the wait
         // lock after queueing a completed group, so finishing and deciding

@@ -80,8 +80,14 @@ public:
     // Queues the group and returns at once; the handler may be null.
     void LoadGroup(AssetGroup* group, AssetLoadHandler* handler);
     // Blocks until the group is loaded; returns at once for a group that is
-    // neither loaded nor queued.
+    // neither loaded nor queued. Lifts a hold first.
     void WaitForLoad(AssetGroup* group);
+    // While held, groups are queued but the loading thread starts none of
+    // them (the one it is on goes on): decoding beside the renderer's first
+    // frame slows that frame by about a third. Any wait for a group lifts
+    // the hold; Shutdown drops held groups as it drops any queued one.
+    void HoldRequests();
+    void ReleaseRequests();
     // Releases the group's assets; a group still loading is unloaded right
     // after its OnGroupLoaded.
     void UnloadGroup(AssetGroup* group);
@@ -140,6 +146,8 @@ private:
     std::list<FinalizedAssetParameters> m_finishedAssets;  // result lock
     SDL_Thread* m_thread = nullptr;
     Semaphore m_workSignal{0};
+    bool m_holding = false;
+    int m_heldRequests = 0;  // queued while held, not yet signalled
     Semaphore m_groupDone{0};
     Semaphore m_assetTableLock{1};
     Semaphore m_requestLock{1};

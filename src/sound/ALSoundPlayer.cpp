@@ -39,7 +39,15 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 ALSoundPlayer::ALSoundPlayer(Application* application) : m_application(application)
 {
+    PrepareEnvironment();
     OpenDevice();
+}
+
+void ALSoundPlayer::PrepareEnvironment()
+{
+    // OpenAL's own error lines go the same way as ALSA's, unless the player
+    // asks for them.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
 }
 
 ALSoundPlayer::~ALSoundPlayer()
@@ -49,8 +57,6 @@ ALSoundPlayer::~ALSoundPlayer()
 
 void ALSoundPlayer::OpenDevice()
 {
-    // OpenAL's own error lines go the same way, unless the player asks for them.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
     snd_lib_error_set_handler(IgnoreAlsaError);
     m_device = alcOpenDevice(nullptr);
     snd_lib_error_set_handler(nullptr);

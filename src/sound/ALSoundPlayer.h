@@ -31,8 +31,13 @@ public:
     // Application time with no voice playing before the device pauses.
     static constexpr unsigned int PAUSE_AFTER_SILENCE_MS = 1000;
 
-    // Music streams come from the application's asset loader.
+    // Music streams come from the application's asset loader. The device
+    // opens here; the player may be made on a thread of its own, once
+    // PrepareEnvironment has run on the main one.
     explicit ALSoundPlayer(Application* application);
+    // Sets OpenAL's defaults in the environment (the constructor does it
+    // too): setenv races with any other thread's getenv.
+    static void PrepareEnvironment();
     ~ALSoundPlayer() override;
 
     void RegisterStreamerFactory(SString extension, SoundStreamerFactory* factory) override;

@@ -416,6 +416,55 @@ TEST_F(AssetLoaderTest, ShutdownFinishesTheCurrentRequestAndDropsTheQueue)
     m_loader->UnloadGroup(current);
 }
 
+// A decode that starts while requests are held is a fault; the bounded
+// waits below only give a broken loader the time to make one.
+TEST_F(AssetLoaderTest, HeldRequestsStartOnlyOnRelease)
+{
+    m_images->SetGated(true);
+    AssetGroup* current = Group({LOADER_A});
+    AssetGroup* held = Group({LOADER_B});
+    RefPtr<RecordingHandler> currentHandler = MakeRef<RecordingHandler>();
+    RefPtr<RecordingHandler> heldHandler = MakeRef<RecordingHandler>();
+    m_loader->LoadGroup(current, currentHandler.Get());
+    m_images->WaitUntilBlocked();
+    // The request the thread is on goes on through the hold.
+    m_loader->HoldRequests();
+    m_loader->LoadGroup(held, heldHandler.Get());
+    m_images->OpenGate();
+    FinalizeUntil(*currentHandler, 2);
+    EXPECT_EQ(currentHandler->events, (Events{"progress 1", "loaded"}));
+    EXPECT_FALSE(m_images->WaitUntilBlockedFor(50));
+    EXPECT_TRUE(held->IsPending());
+
+    m_loader->ReleaseRequests();
+    EXPECT_TRUE(m_images->WaitUntilBlockedFor(5000));
+    m_images->OpenGate();
+    m_loader->WaitForLoad(held);
+    EXPECT_EQ(heldHandler->events, (Events{"progress 1", "loaded"}));
+    m_loader->UnloadGroup(current);
+    m_loader->UnloadGroup(held);
+}
+
+TEST_F(AssetLoaderTest, WaitingForAHeldGroupLiftsTheHold)
+{
+    AssetGroup* first = Group({LOADER_A});
+    AssetGroup* second = Group({LOADER_B});
+    m_loader->HoldRequests();
+    m_loader->LoadGroup(first, nullptr);
+    m_loader->LoadGroup(second, nullptr);
+    // Would wait for ever if the held requests stayed held.
+    m_loader->WaitForLoad(second);
+    EXPECT_TRUE(first->IsLoaded());
+    EXPECT_TRUE(second->IsLoaded());
+    // Lifted for good: a later group loads without a release.
+    AssetGroup* later = Group({LOADER_C});
+    Load(later);
+    EXPECT_TRUE(later->IsLoaded());
+    for (AssetGroup* group : {first, second, later}) {
+        m_loader->UnloadGroup(group);
+    }
+}
+
 TEST_F(AssetLoaderTest, PackageMembersOutsideGroups)
 {
     RefPtr<AssetIO> stream;

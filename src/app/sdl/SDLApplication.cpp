@@ -153,18 +153,35 @@ SDLApplication::SDLApplication(int argc, char** argv, SString title, int width, 
     exit->SetMenuHandler(MakeRef<QuitMenuHandler>().Get());
     SetMenuBar(bar.Get());
 
-    // A missing or damaged package is told of before a window that would not open.
-    m_graphics = new GLGraphics(m_resourceFolder, width, height, GetMenuBarHeight(),
-                                [this] { m_assetLoader->WaitForPackage(); });
-    m_soundPlayer = new ALSoundPlayer(this);
+    // The sound device opens beside the window: OpenAL's start (a sound
+    // server's round trips, on a player's machine) then costs the first
+    // picture nothing.
+    ALSoundPlayer::PrepareEnvironment();
+    m_soundOpening = std::thread([this] { m_soundPlayer = new ALSoundPlayer(this); });
+    // A missing or damaged package is told of before a window that would not
+    // open, and no thread is left opening the sound device under the alert.
+    m_graphics = new GLGraphics(m_resourceFolder, width, height, GetMenuBarHeight(), [this] {
+        FinishOpeningSound();
+        m_assetLoader->WaitForPackage();
+    });
+    FinishOpeningSound();
     SetWindowIcon();
     RegisterLoaders();
-    // The loading screen's images are ready before any screen is entered.
+    // The loading screen's images are ready before any screen is entered;
+    // the screens' own art waits for the first frame (Run).
     m_theme = new Theme(m_assetLoader, "default");
+    m_assetLoader->HoldRequests();
 
     // Reads the settings file and applies the sound settings.
     m_preference = new Preference(this);
     m_preference->Initialize();
+}
+
+void SDLApplication::FinishOpeningSound()
+{
+    if (m_soundOpening.joinable()) {
+        m_soundOpening.join();
+    }
 }
 
 void SDLApplication::RegisterLoaders()
@@ -221,6 +238,8 @@ void SDLApplication::Run()
             // A repaint asked for while drawing is dropped.
             m_repaint = 0;
         }
+        // Held since start-up, until the first picture is on the window.
+        m_assetLoader->ReleaseRequests();
         unsigned int frameTime = GetCurrentTime() - start;
         if (m_frameTimes.IsLogging()) {
             LogFrameTime(frameTime);

@@ -5,6 +5,8 @@
 // frame), feeds SDL's events to the menu bar and the input stack, keeps the
 // mouse capture, brokers the file panels and watches the frame time.
 
+#include <thread>
+
 #include "app/Application.h"
 #include "app/HandlerStacks.h"
 #include "app/InputValues.h"
@@ -65,6 +67,8 @@ public:
     void ResetWindowSize() override;
 
 private:
+    // Waits for the sound device's opening, begun beside the window's.
+    void FinishOpeningSound();
     // The decoders by file extension, for assets and for music.
     void RegisterLoaders();
     void DispatchSystemEvents();
@@ -104,6 +108,7 @@ private:
     HandlerStacks m_stacks;
     GLGraphics* m_graphics = nullptr;      // owned
     ALSoundPlayer* m_soundPlayer = nullptr;  // owned
+    std::thread m_soundOpening;  // start-up only
     AssetLoader* m_assetLoader = nullptr;  // owned
     Theme* m_theme = nullptr;              // counted
     Preference* m_preference = nullptr;    // owned
