@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
+#include "gw/ButtonRow.h"
 #include "gw/GWButton.h"
 #include "gw/GWDialog.h"
 #include "gw/GWEventHandler.h"
@@ -60,8 +61,10 @@ ContinueDialog::ContinueDialog(Application* application, MainMenuState* state)
 
     RefPtr<GWButton> resume = MakeRef<GWButton>(application->GetTheme(), font.Get());
     resume->SetText(CONTINUE_TEXT);
+    // As far under the first as the buttons of a row stand apart, so the
+    // two bars read as two.
     resume->SetPosition(Vec3(promptSize.width * 0.5f - resume->GetSize().width * 0.5f,
-                             promptSize.height + fresh->GetSize().height + 10, 0));
+                             fresh->GetPosition().y + fresh->GetSize().height + BUTTON_SPACING, 0));
     resume->AddEventHandler(MakeRef<ContinueGameHandler>(this, state, true).Get());
     m_dialog->AddControl(resume.Get());
 

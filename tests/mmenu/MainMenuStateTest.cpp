@@ -337,10 +337,11 @@ TEST_F(MainMenuStateTest, ContinueDialogStartsAfreshOrFromTheSavedProgress)
         EXPECT_TRUE(game->entries.size() == (resume ? 1u : 0u));
 
         // The prompt is 42 bytes of 7 units by 13; the buttons are centred
-        // under it, 5 apart (the loader package's bar images are 1 high).
+        // under it, 5 below it and 10 apart (the loader package's bar
+        // images are 1 high).
         GWDialog* box = dialog->GetDialog();
         Vec3 offset = box->GetContentOffset();
-        float buttonY = resume ? 13 + 1 + 10 : 13 + 5;
+        float buttonY = resume ? 13 + 5 + 1 + 10 : 13 + 5;
         Click(static_cast<int>(std::ceil(offset.x + 147)), static_cast<int>(std::ceil(offset.y + buttonY)));
         EXPECT_FALSE(dialog->IsShown());
         FinalizeUntil([this] { return game->IsActive(); });

@@ -9,6 +9,7 @@
 #include "gw/GWDialog.h"
 #include "gw/GWSpinner.h"
 #include "gw/GWTestDoubles.h"
+#include "mmenu/ContinueDialog.h"
 #include "mmenu/CustomSetupDialog.h"
 #include "mmenu/TourneySetupDialog.h"
 
@@ -227,6 +228,31 @@ TEST_F(SetupDialogsTest, LabelsSitAlikeOnTheirSpinnersAndTheButtonsStandClear)
             EXPECT_EQ(playCaption->screen.top + static_cast<float>(ink->GetStringBaseline("Play")),
                       cancelCaption->screen.top + static_cast<float>(ink->GetStringBaseline("Cancel")));
         }
+    }
+}
+
+TEST_F(SetupDialogsTest, TheSavedGameButtonsStandOneUnderTheOtherClearOfEachOther)
+{
+    theme->AddDialogImages();
+    ContinueDialog dialog(&app, nullptr);
+    graphics.Clear();
+    dialog.GetDialog()->OnDraw(&app, &graphics);
+    std::vector<Rect> buttons = graphics.SpansEndedBy(theme->GetThemeImage(247));
+    const DrawRecord* prompt = graphics.FindText("Would you like to continue your last game?");
+    ASSERT_EQ(buttons.size(), 2u);
+    ASSERT_NE(prompt, nullptr);
+    const Rect& fresh = buttons[0];  // added first
+    const Rect& resume = buttons[1];
+    EXPECT_GE(fresh.top, prompt->screen.bottom);
+    EXPECT_GE(resume.top - fresh.bottom, 8);
+    // Both stand in the middle of the prompt, inside the dialog's face.
+    const Rect face = graphics.DrawsOf(theme->GetThemeImage(280)).at(0).screen;
+    float middle = 0.5f * (prompt->screen.left + prompt->screen.right);
+    for (const Rect& button : buttons) {
+        EXPECT_NEAR(0.5f * (button.left + button.right), middle, 1);
+        EXPECT_GE(button.left, face.left);
+        EXPECT_LE(button.right, face.right);
+        EXPECT_LE(button.bottom, face.bottom);
     }
 }
 
