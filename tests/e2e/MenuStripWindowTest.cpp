@@ -1,7 +1,8 @@
 // The real game driven through its main menu's menu strip: a game number,
 // Armageddon games ended from the pause menu with their high scores kept
 // and offered online, the menu's choices across a restart, the setup
-// dialogs from the keyboard, and the help and about screens.
+// dialogs from the keyboard, one closed by a press with no motion before it,
+// and the help and about screens.
 
 #include <string>
 
@@ -182,6 +183,24 @@ TEST_F(MenuStripWindowTest, SetupDialogsFromTheKeyboardThenHelpAndAbout)
     ASSERT_NE(WaitForPixelsChange(window, MIDDLE, menu), menu) << "no about screen";
     PressKeys(window, "Escape");
     EXPECT_EQ(WaitForPixels(window, MIDDLE, menu), menu) << "the about screen stayed";
+    Quit();
+}
+
+// The pointer rests where the dialog's "Ok" comes up; the dialog has seen
+// no motion, and a press alone, with no move before it, still closes it.
+TEST_F(MenuStripWindowTest, APressAloneReachesTheOkThatCameUpUnderTheRestingPointer)
+{
+    Launch();
+    // Over the menu's "Single Player" button, which lights up under it.
+    Pixels unlit = WaitForSteady(MIDDLE);
+    PointAt(geometry.x + 477, geometry.y + STRIP + 404);
+    ASSERT_NE(WaitForPixelsChange(window, MIDDLE, unlit), unlit) << "the pointer lit no button";
+    Pixels menu = WaitForSteady(MIDDLE);
+    PressKeys(window, "F10 Right Up Return");  // Mode > "Custom Setup..."
+    ASSERT_NE(WaitForPixelsChange(window, MIDDLE, menu), menu) << "no custom setup";
+    WaitForSteady(MIDDLE);
+    Shell("xdotool click 1");
+    EXPECT_EQ(WaitForPixels(window, MIDDLE, menu), menu) << "the press on \"Ok\" was lost";
     Quit();
 }
 
