@@ -141,10 +141,10 @@ TEST_F(ApplicationWindowTest, SavedNameGetsTheExtension)
     PressKeys(panel, "Return");
     ASSERT_TRUE(WaitForNoWindow("^Save a Harness File$"));
     std::vector<std::string> selected;
-    for (int waited = 0; selected.empty() && waited < CHANGE_DEADLINE; waited += 50) {
-        SleepMilliseconds(50);
+    PollUntil(CHANGE_DEADLINE, 50, [&] {
         selected = Lines(m_harness->GetOutput(), "selected ");
-    }
+        return !selected.empty();
+    });
     ASSERT_EQ(selected.size(), 1u);
     const std::string ending = "/glorp-e2e-save-test.gpz";
     ASSERT_GE(selected[0].size(), ending.size());

@@ -19,10 +19,17 @@ extern char** environ;
 
 namespace {
 
-// Polls `ready` every `step` milliseconds until it holds or the time is up;
-// a poll that runs past the deadline still counts.
-template <typename Ready>
-bool PollUntil(int milliseconds, int step, Ready ready)
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+bool PollUntil(int milliseconds, int step, const std::function<bool()>& ready)
 {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     for (;;) {
@@ -34,21 +41,6 @@ bool PollUntil(int milliseconds, int step, Ready ready)
         }
         usleep(static_cast<useconds_t>(step) * 1000);
     }
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-}  // namespace
-
-void SleepMilliseconds(int milliseconds)
-{
-    usleep(static_cast<useconds_t>(milliseconds) * 1000);
 }
 
 RunningProgram::RunningProgram(const std::string& program, const std::vector<std::string>& arguments)

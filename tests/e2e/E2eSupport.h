@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,10 @@ const int STRIP = 24;
 // waits for is there.
 const int START_DEADLINE = 20000;  // a window appearing, a program's first lines
 const int CHANGE_DEADLINE = 15000;  // a window going, a new size, a frame, an exit
+
+// Polls `ready` every `step` milliseconds until it holds or the time is up;
+// a poll that runs past the deadline still counts.
+bool PollUntil(int milliseconds, int step, const std::function<bool()>& ready);
 
 // A program started with its standard output and error going to files.
 class RunningProgram {
@@ -114,8 +119,6 @@ std::vector<std::string> WaitForPixelsChange(unsigned long window, const std::ve
 bool WaitForPointerAt(int x, int y, int milliseconds = CHANGE_DEADLINE);
 // The folder of the program under test's build tree (the test's working directory).
 std::string BuildFolder();
-// The pause between two polls of a wait loop, never a wait of its own.
-void SleepMilliseconds(int milliseconds);
 
 // Setting n of "PrefSaver.dat": the 32-bit little-endian value after the
 // five-byte magic, -1 when the file is shorter.

@@ -92,11 +92,11 @@ protected:
     {
         ChooseFromStrip(28, 89);
         AnswerFilePanel(EDITOR_PANEL, path);
-        std::string bytes = ReadAll(path);
-        for (int waited = 0; bytes.empty() && waited < CHANGE_DEADLINE; waited += 50) {
-            SleepMilliseconds(50);
+        std::string bytes;
+        PollUntil(CHANGE_DEADLINE, 50, [&] {
             bytes = ReadAll(path);
-        }
+            return !bytes.empty();
+        });
         return bytes;
     }
     // Open with unsaved work offers to save it first: the size dialog's
@@ -108,9 +108,7 @@ protected:
         ASSERT_NE(offer, 0u) << game->GetErrors();
         ASSERT_TRUE(WaitForPainted(offer));
         PressKeys(offer, "Escape");
-        for (int waited = 0; WaitForWindow(EDITOR_PANEL, 0) == offer && waited < CHANGE_DEADLINE; waited += 50) {
-            SleepMilliseconds(50);
-        }
+        PollUntil(CHANGE_DEADLINE, 50, [&] { return WaitForWindow(EDITOR_PANEL, 0) != offer; });
     }
     // "Return to Menu": a saved set leaves at once.
     void ReturnToMenu()
@@ -177,11 +175,11 @@ TEST_F(EditorFromMenuWindowTest, SetMadeFromTheMenuIsSavedReopenedAfterARestartA
     EXPECT_NE(WaitForPixelsChange(window, PREFS_WINDOW, open), open) << "the window stayed";
     // The last of the sets: the path, not built in, selected.
     const std::string selected = again + std::string("\0\0\0\0\1\0\0\0", 8);
-    std::string settings = DataFile("PrefSaver.dat");
-    for (int waited = 0; settings.size() < selected.size() && waited < CHANGE_DEADLINE; waited += 50) {
-        SleepMilliseconds(50);
+    std::string settings;
+    PollUntil(CHANGE_DEADLINE, 50, [&] {
         settings = DataFile("PrefSaver.dat");
-    }
+        return settings.size() >= selected.size();
+    });
     ASSERT_GE(settings.size(), selected.size());
     EXPECT_EQ(settings.substr(settings.size() - selected.size()), selected);
     Pixels start = Now(BOARD);

@@ -63,10 +63,10 @@ TEST(EditorWindowTest, PiecesPutWithTheMouseAreSavedThroughTheSavePanel)
     ASSERT_TRUE(WaitForNoWindow(SAVE_PANEL_TITLE));
 
     std::string bytes;
-    for (int waited = 0; bytes.empty() && waited < CHANGE_DEADLINE; waited += 50) {
-        SleepMilliseconds(50);
+    PollUntil(CHANGE_DEADLINE, 50, [&] {
         bytes = ReadAll(path);
-    }
+        return !bytes.empty();
+    });
     harness.Signal(SIGTERM);
     harness.WaitForExit();
     ASSERT_GE(bytes.size(), 16u);

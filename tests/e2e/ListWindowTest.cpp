@@ -54,19 +54,22 @@ protected:
     // the first item's y in it.
     int WaitForBall(int ball) const
     {
-        for (int waited = 0; waited < CHANGE_DEADLINE; waited += 20) {
+        int view = 0;
+        bool shown = PollUntil(CHANGE_DEADLINE, 20, [&] {
             std::istringstream lines(m_harness->GetOutput());
             for (std::string line; std::getline(lines, line);) {
-                int view = 0;
-                int shown = 0;
-                if (std::sscanf(line.c_str(), "view %d ball %d", &view, &shown) == 2 && shown == ball) {
-                    return view;
+                int at = 0;
+                if (std::sscanf(line.c_str(), "view %d ball %d", &view, &at) == 2 && at == ball) {
+                    return true;
                 }
             }
-            SleepMilliseconds(20);
+            return false;
+        });
+        if (!shown) {
+            ADD_FAILURE() << "no frame with the ball at " << ball << ":\n" << m_harness->GetOutput();
+            return 0;
         }
-        ADD_FAILURE() << "no frame with the ball at " << ball << ":\n" << m_harness->GetOutput();
-        return 0;
+        return view;
     }
     // Points into the middle of the item that, with the first item at
     // `view`, lies at `y`; waits until the harness has the pointer over that

@@ -45,11 +45,11 @@ protected:
     template <typename Ready>
     std::string WaitForSettings(Ready ready)
     {
-        std::string bytes = DataFile("PrefSaver.dat");
-        for (int waited = 0; !ready(bytes) && waited < CHANGE_DEADLINE; waited += 50) {
-            SleepMilliseconds(50);
+        std::string bytes;
+        PollUntil(CHANGE_DEADLINE, 50, [&] {
             bytes = DataFile("PrefSaver.dat");
-        }
+            return ready(bytes);
+        });
         return bytes;
     }
 };

@@ -117,11 +117,11 @@ TEST_F(PrefsTabsWindowTest, ImportedPiecesAndBackgroundArePlayedAndADeletedSetGi
     Pixels open = Now(WINDOW);
     ClickOn(OK_BUTTON);
     EXPECT_NE(WaitForPixelsChange(window, WINDOW, open), open) << "the window stayed";
-    std::string settings = DataFile("PrefSaver.dat");
-    for (int waited = 0; settings.find(backdrop) == std::string::npos && waited < CHANGE_DEADLINE; waited += 50) {
-        SleepMilliseconds(50);
+    std::string settings;
+    PollUntil(CHANGE_DEADLINE, 50, [&] {
         settings = DataFile("PrefSaver.dat");
-    }
+        return settings.find(backdrop) != std::string::npos;
+    });
     EXPECT_NE(settings.find(sheet), std::string::npos);
     EXPECT_NE(settings.find(backdrop), std::string::npos);
 

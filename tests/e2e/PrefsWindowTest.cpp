@@ -62,14 +62,13 @@ protected:
     // empty at the deadline.
     static std::string WaitForLineStarting(const RunningProgram& harness, const std::string& prefix)
     {
-        for (int waited = 0; waited < CHANGE_DEADLINE; waited += 20) {
+        std::string line;
+        PollUntil(CHANGE_DEADLINE, 20, [&] {
             std::vector<std::string> lines = Lines(harness.GetOutput(), prefix);
-            if (!lines.empty()) {
-                return lines.front();
-            }
-            SleepMilliseconds(20);
-        }
-        return "";
+            line = lines.empty() ? "" : lines.front();
+            return !lines.empty();
+        });
+        return line;
     }
     static void Quit(RunningProgram& harness)
     {

@@ -34,14 +34,8 @@ TEST(TextBoxWindowTest, TypedKeysAndAPasteEditTheTextAtTheCaret)
     // Pasted at the caret, the tab dropped, one change per character. The
     // keys go only once xclip answers for the clipboard.
     std::string server = Shell("printf 'x\\ty' | xclip -quiet -selection clipboard >/dev/null 2>&1 & echo $!");
-    bool served = false;
-    for (int attempt = 0; attempt < 500 && !served; ++attempt) {
-        served = Shell("xclip -o -selection clipboard 2>/dev/null") == "x\ty";
-        if (!served) {
-            SleepMilliseconds(20);
-        }
-    }
-    ASSERT_TRUE(served);
+    auto served = [] { return Shell("xclip -o -selection clipboard 2>/dev/null") == "x\ty"; };
+    ASSERT_TRUE(PollUntil(START_DEADLINE, 20, served)) << "xclip never served the clipboard";
     PressKeys(window, "ctrl+v");
     EXPECT_TRUE(harness.WaitForOutputLine("text xa")) << harness.GetOutput();
     EXPECT_TRUE(harness.WaitForOutputLine("text xya"));
