@@ -210,9 +210,18 @@ SDLApplication::~SDLApplication()
     m_menuBar = nullptr;
     ::SetMenuBar(nullptr);
     delete m_preference;
-    delete m_soundPlayer;
+    // The music's stream reads from the package, and the loader frees the
+    // last sounds: both go while the device is still open.
+    m_soundPlayer->StopStream();
     delete m_assetLoader;
+    // OpenAL takes a few milliseconds to let its device go (it frees its
+    // voices); that runs beside the window's teardown, as the opening ran
+    // beside the window's opening.
+    std::thread soundClosing([player = m_soundPlayer] { delete player; });
+    m_soundPlayer = nullptr;
     delete m_graphics;
+    SDL_Quit();
+    soundClosing.join();
 }
 
 void SDLApplication::Run()
