@@ -538,7 +538,8 @@ void GLGraphics::Flip()
     if (m_redrawBox.IsEmpty()) {
         return;  // the window shows this picture already
     }
-    const bool wholeWindow = m_redrawBox == WholeWindow(GetLayout());
+    const WindowLayout layout = GetLayout();
+    const bool wholeWindow = m_redrawBox == WholeWindow(layout);
 
     PushTransform();
     glBindTexture(GL_TEXTURE_2D, m_whiteTexture);
@@ -549,7 +550,6 @@ void GLGraphics::Flip()
     m_batcher.Clear();
     // Quads that miss what is redrawn are left out: the software renderer
     // would transform and sort them only to cut them away.
-    const WindowLayout layout = GetLayout();
     for (const SceneElement& element : m_frame.scene) {
         if (!ScenePixels(element, layout).Intersection(m_redrawBox).IsEmpty()) {
             m_batcher.Add(element);
@@ -587,11 +587,12 @@ WindowLayout GLGraphics::GetLayout() const
 
 PixelBox GLGraphics::FindRedrawBox(const RecordedFrame& frame)
 {
-    const PixelBox whole = WholeWindow(GetLayout());
+    const WindowLayout layout = GetLayout();
+    const PixelBox whole = WholeWindow(layout);
     if (!m_showsFrame || !m_canShowPart) {
         return whole;
     }
-    PixelBox changed = ChangedPixels(m_shownFrame, frame, GetLayout());
+    PixelBox changed = ChangedPixels(m_shownFrame, frame, layout);
     // Past half the window a part costs about what the whole does, and the
     // whole swap waits for the screen's refresh where a part does not.
     if (changed.Area() * 2 > whole.Area()) {

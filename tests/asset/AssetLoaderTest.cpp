@@ -67,6 +67,17 @@ protected:
 
     int Handle(const char* path) { return m_loader->GenerateHandle(path); }
 
+    // A group of one image whose decode the loading thread has begun and
+    // now waits at the gate to finish.
+    AssetGroup* StartGatedLoad(const char* path, AssetLoadHandler* handler)
+    {
+        m_images->SetGated(true);
+        AssetGroup* group = Group({path});
+        m_loader->LoadGroup(group, handler);
+        m_images->WaitUntilBlocked();
+        return group;
+    }
+
     // Finishes frames until the handler has seen `count` events; gives up
     // after a few seconds rather than hang a broken build.
     void FinalizeUntil(const RecordingHandler& handler, size_t count)
@@ -387,14 +398,11 @@ TEST_F(AssetLoaderTest, GroupDestroyedInItsOwnOnGroupLoaded)
 
 TEST_F(AssetLoaderTest, ShutdownFinishesTheCurrentRequestAndDropsTheQueue)
 {
-    m_images->SetGated(true);
-    AssetGroup* current = Group({LOADER_A});
-    AssetGroup* queued = Group({LOADER_B});
     RefPtr<RecordingHandler> currentHandler = MakeRef<RecordingHandler>();
     RefPtr<RecordingHandler> queuedHandler = MakeRef<RecordingHandler>();
-    m_loader->LoadGroup(current, currentHandler.Get());
+    AssetGroup* current = StartGatedLoad(LOADER_A, currentHandler.Get());
+    AssetGroup* queued = Group({LOADER_B});
     m_loader->LoadGroup(queued, queuedHandler.Get());
-    m_images->WaitUntilBlocked();
     // The current decode may only go on once shutdown has begun, or the
     // thread would rightly take the queued group next.
     std::thread releaser([this] {
@@ -420,15 +428,12 @@ TEST_F(AssetLoaderTest, ShutdownFinishesTheCurrentRequestAndDropsTheQueue)
 // waits below only give a broken loader the time to make one.
 TEST_F(AssetLoaderTest, HeldRequestsStartOnlyOnRelease)
 {
-    m_images->SetGated(true);
-    AssetGroup* current = Group({LOADER_A});
-    AssetGroup* held = Group({LOADER_B});
     RefPtr<RecordingHandler> currentHandler = MakeRef<RecordingHandler>();
     RefPtr<RecordingHandler> heldHandler = MakeRef<RecordingHandler>();
-    m_loader->LoadGroup(current, currentHandler.Get());
-    m_images->WaitUntilBlocked();
+    AssetGroup* current = StartGatedLoad(LOADER_A, currentHandler.Get());
     // The request the thread is on goes on through the hold.
     m_loader->HoldRequests();
+    AssetGroup* held = Group({LOADER_B});
     m_loader->LoadGroup(held, heldHandler.Get());
     m_images->OpenGate();
     FinalizeUntil(*currentHandler, 2);
