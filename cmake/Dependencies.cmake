@@ -18,10 +18,14 @@ pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 find_package(X11 REQUIRED)
 
-# SDL_image has no imported target of its own.
+# SDL_image has no imported target of its own. The game opens the library
+# when it first decodes a picture and takes only its headers; the tools
+# link it.
+add_library(glorp_sdl_image_headers INTERFACE)
+target_include_directories(glorp_sdl_image_headers INTERFACE ${SDL_IMAGE_INCLUDE_DIRS})
+target_link_libraries(glorp_sdl_image_headers INTERFACE SDL::SDL)
 add_library(glorp_sdl_image INTERFACE)
-target_include_directories(glorp_sdl_image INTERFACE ${SDL_IMAGE_INCLUDE_DIRS})
-target_link_libraries(glorp_sdl_image INTERFACE ${SDL_IMAGE_LIBRARIES} SDL::SDL)
+target_link_libraries(glorp_sdl_image INTERFACE glorp_sdl_image_headers ${SDL_IMAGE_LIBRARIES})
 
 # The Debian font the game ships as its resource.
 set(GLORP_FONT_SOURCE /usr/share/fonts/truetype/ttf-bitstream-vera/VeraBd.ttf)

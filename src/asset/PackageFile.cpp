@@ -3,15 +3,15 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include <openssl/evp.h>
-
 #include "asset/DsaVerify.h"
 #include "asset/PackageAssetIO.h"
 #include "asset/PackageKey.h"
+#include "util/CryptoLibrary.h"
 #include "util/DataFile.h"
 #include "util/FileValue.h"
 #include "util/Platform.h"
@@ -126,21 +126,25 @@ bool PackageFile::ReadDirectory(long long fileLength)
 
 bool PackageFile::DigestFile(unsigned char* digest, unsigned* digestLength)
 {
+    const CryptoLibrary* crypto = GetCryptoLibrary();
+    if (crypto == nullptr) {
+        return false;
+    }
     rewind(m_file);
-    EVP_MD_CTX* context = EVP_MD_CTX_new();
-    if (context == nullptr || EVP_DigestInit_ex(context, EVP_sha1(), nullptr) != 1) {
+    EVP_MD_CTX* context = crypto->EVP_MD_CTX_new();
+    if (context == nullptr || crypto->EVP_DigestInit_ex(context, crypto->EVP_sha1(), nullptr) != 1) {
         printf("DigestInit failed\n");
-        EVP_MD_CTX_free(context);
+        crypto->EVP_MD_CTX_free(context);
         return false;
     }
     std::vector<unsigned char> block(DIGEST_BLOCK);
     bool ok = true;
     size_t read;
     while (ok && (read = fread(block.data(), 1, block.size(), m_file)) > 0) {
-        ok = EVP_DigestUpdate(context, block.data(), read) == 1;
+        ok = crypto->EVP_DigestUpdate(context, block.data(), read) == 1;
     }
-    ok = ok && ferror(m_file) == 0 && EVP_DigestFinal_ex(context, digest, digestLength) == 1;
-    EVP_MD_CTX_free(context);
+    ok = ok && ferror(m_file) == 0 && crypto->EVP_DigestFinal_ex(context, digest, digestLength) == 1;
+    crypto->EVP_MD_CTX_free(context);
     return ok;
 }
 

@@ -1,8 +1,8 @@
 #include "net/ScoreRules.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <zlib.h>
+
+#include "util/CryptoLibrary.h"
 
 namespace {
 
@@ -12,10 +12,16 @@ struct Digest {
 
 Digest KeyedHash(const SString& key, const SString& text)
 {
-    Digest digest;
+    // Without the library the digest stays zero: the service then turns the
+    // answer down, as it would any wrong one.
+    Digest digest{};
+    const CryptoLibrary* crypto = GetCryptoLibrary();
+    if (crypto == nullptr) {
+        return digest;
+    }
     unsigned size = 0;
-    HMAC(EVP_sha256(), key.GetText(), int(key.GetLength()), reinterpret_cast<const unsigned char*>(text.GetText()),
-         text.GetLength(), digest.bytes, &size);
+    crypto->HMAC(crypto->EVP_sha256(), key.GetText(), int(key.GetLength()),
+                 reinterpret_cast<const unsigned char*>(text.GetText()), text.GetLength(), digest.bytes, &size);
     return digest;
 }
 

@@ -53,6 +53,18 @@ TEST(GameWindowTest, OpensCentredWithItsTitleAndEndsCleanlyOnSigterm)
     EXPECT_EQ(game.WaitForExit(), 0);
 }
 
+// Each of these costs every start milliseconds before main; the game opens
+// them itself when it first needs them (dialogs, the package check, the
+// picture decoders), so none may come back as a link of the program.
+TEST(GameWindowTest, LibrariesOpenedWhenNeededAreNotLoadedBeforeMain)
+{
+    std::string loaded = Shell("LD_TRACE_LOADED_OBJECTS=1 '" + Game() + "'");
+    ASSERT_NE(loaded.find("libSDL-1.2"), std::string::npos) << loaded;
+    for (const char* library : {"libgtk-3", "libcrypto", "libSDL_image", "libtiff", "libjpeg"}) {
+        EXPECT_EQ(loaded.find(library), std::string::npos) << library << " in\n" << loaded;
+    }
+}
+
 TEST(GameWindowTest, KeysThatEndTheGame)
 {
     struct Case {

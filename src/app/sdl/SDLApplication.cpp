@@ -17,6 +17,7 @@
 #include "asset/AssetLoader.h"
 #include "asset/Theme.h"
 #include "asset/loader/GBImageLoader.h"
+#include "asset/loader/ImageLibrary.h"
 #include "asset/loader/OggSoundLoader.h"
 #include "asset/loader/SDLImageLoader.h"
 #include "graphics/GLGraphics.h"
@@ -153,18 +154,22 @@ SDLApplication::SDLApplication(int argc, char** argv, SString title, int width, 
     exit->SetMenuHandler(MakeRef<QuitMenuHandler>().Get());
     SetMenuBar(bar.Get());
 
-    // The sound device opens beside the window: OpenAL's start (a sound
-    // server's round trips, on a player's machine) then costs the first
-    // picture nothing.
+    // Beside the window's opening, so the first picture waits for neither:
+    // the picture decoders' library, which the loading screen's art needs
+    // next, and the sound device (OpenAL's start, a sound server's round
+    // trips on a player's machine).
     ALSoundPlayer::PrepareEnvironment();
-    m_soundOpening = std::thread([this] { m_soundPlayer = new ALSoundPlayer(this); });
+    m_openingBesideWindow = std::thread([this] {
+        GetImageDecodeCall();
+        m_soundPlayer = new ALSoundPlayer(this);
+    });
     // A missing or damaged package is told of before a window that would not
     // open, and no thread is left opening the sound device under the alert.
     m_graphics = new GLGraphics(m_resourceFolder, width, height, GetMenuBarHeight(), [this] {
-        FinishOpeningSound();
+        FinishOpeningBesideWindow();
         m_assetLoader->WaitForPackage();
     });
-    FinishOpeningSound();
+    FinishOpeningBesideWindow();
     SetWindowIcon();
     RegisterLoaders();
     // The loading screen's images are ready before any screen is entered;
@@ -177,10 +182,10 @@ SDLApplication::SDLApplication(int argc, char** argv, SString title, int width, 
     m_preference->Initialize();
 }
 
-void SDLApplication::FinishOpeningSound()
+void SDLApplication::FinishOpeningBesideWindow()
 {
-    if (m_soundOpening.joinable()) {
-        m_soundOpening.join();
+    if (m_openingBesideWindow.joinable()) {
+        m_openingBesideWindow.join();
     }
 }
 

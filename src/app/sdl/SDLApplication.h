@@ -67,8 +67,8 @@ public:
     void ResetWindowSize() override;
 
 private:
-    // Waits for the sound device's opening, begun beside the window's.
-    void FinishOpeningSound();
+    // Waits for the work begun beside the window's opening.
+    void FinishOpeningBesideWindow();
     // The decoders by file extension, for assets and for music.
     void RegisterLoaders();
     void DispatchSystemEvents();
@@ -108,7 +108,7 @@ private:
     HandlerStacks m_stacks;
     GLGraphics* m_graphics = nullptr;      // owned
     ALSoundPlayer* m_soundPlayer = nullptr;  // owned
-    std::thread m_soundOpening;  // start-up only
+    std::thread m_openingBesideWindow;  // start-up only
     AssetLoader* m_assetLoader = nullptr;  // owned
     Theme* m_theme = nullptr;              // counted
     Preference* m_preference = nullptr;    // owned

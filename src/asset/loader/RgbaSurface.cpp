@@ -4,11 +4,11 @@
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "app/Application.h"
 #include "asset/AssetIO.h"
 #include "asset/FileLoaderError.h"
+#include "asset/loader/ImageLibrary.h"
 #include "asset/loader/ImageSize.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
@@ -83,7 +83,11 @@ Surface DecodeRgbaSurface(AssetIO* stream)
     if (ReadImageSize(bytes.data(), bytes.size(), &width, &height) && !IsImageSizeAllowed(width, height)) {
         throw LOAD_ERROR_CANNOT_DECODE;
     }
-    Surface decoded(IMG_Load_RW(SDL_RWFromMem(bytes.data(), length), 1));
+    ImageDecodeCall decode = GetImageDecodeCall();
+    if (decode == nullptr) {
+        throw LOAD_ERROR_CANNOT_DECODE;
+    }
+    Surface decoded(decode(SDL_RWFromMem(bytes.data(), length), 1));
     if (!decoded) {
         printf("\nError is *** %s\n", SDL_GetError());
         throw LOAD_ERROR_CANNOT_DECODE;
