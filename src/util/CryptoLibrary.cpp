@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <type_traits>
 
+#include <openssl/crypto.h>
 #include <openssl/dsa.h>
 #include <openssl/hmac.h>
 #include <openssl/opensslv.h>
@@ -40,6 +41,12 @@ const CryptoLibrary* Open()
     void* library = dlopen(LIBRARY_NAME, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         std::fprintf(stderr, "Cannot open %s: %s\n", LIBRARY_NAME, dlerror());
+        return nullptr;
+    }
+    // Nothing the game keeps in the library needs tearing down at exit, and
+    // its own clean-up there costs every exit about half a millisecond.
+    decltype(&::OPENSSL_init_crypto) initialize = nullptr;
+    if (!Find(library, "OPENSSL_init_crypto", &initialize) || initialize(OPENSSL_INIT_NO_ATEXIT, nullptr) != 1) {
         return nullptr;
     }
     static CryptoLibrary calls;
