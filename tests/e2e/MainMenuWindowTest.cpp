@@ -1,10 +1,8 @@
 // The real game from its main menu: the pickers, and one Single Game
 // (start, aim, fire, pause, resume, end it from the pause menu, quit), with a
 // per-user folder of its own.
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,31 +17,13 @@
 
 namespace {
 
-const char* GAME_TITLE = "^Glorp Brixel$";
-
-class MainMenuWindowTest : public ::testing::Test {
+class MainMenuWindowTest : public GameWindowFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(WaitForNoWindow(GAME_TITLE));
-        char pattern[] = "/tmp/glorp-e2e-menu.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dataHome = pattern;
+        GameWindowFixture::SetUp();
         WriteUnbeatableScores();
-        game = std::make_unique<RunningProgram>(
-            "/usr/bin/env", std::vector<std::string>{"XDG_DATA_HOME=" + m_dataHome, BuildFolder() + "/bin/glorp-brixel"});
-        window = WaitForWindow(GAME_TITLE);
-        ASSERT_NE(window, 0u) << game->GetErrors();
-        ASSERT_TRUE(WaitForSize(window, 800, 600 + STRIP));
-        ASSERT_TRUE(WaitForFrame(window, 800, 600 + STRIP)) << game->GetErrors();
-        geometry = GetGeometry(window);
-        TakeFocus(window);
-    }
-
-    void TearDown() override
-    {
-        game.reset();
-        std::system(("rm -rf '" + m_dataHome + "'").c_str());
+        Launch();
     }
 
     // Single-player tables full of scores no first shot reaches: a game
@@ -63,41 +43,7 @@ protected:
         ASSERT_TRUE(WriteHighScores(&scores, Folder().c_str()));
     }
 
-    // The menu's first look: the loading screen before it is black where
-    // the description box and the logo window are.
-    std::vector<std::string> WaitForMenu(const Points& points)
-    {
-        Points landmarks = {{97, 300 + STRIP}, {400, 120 + STRIP}, {700, 400 + STRIP}};
-        WaitForPixelsOtherThan(window, landmarks, "0,0,0");
-        return PixelsOf(window, points);
-    }
-
-    // The pixels once two probes in a row agree: a fade or an opening
-    // panel has come to rest.
-    std::vector<std::string> WaitForSteady(const Points& points)
-    {
-        std::vector<std::string> last = PixelsOf(window, points);
-        for (int i = 0; i < 100; ++i) {
-            std::vector<std::string> now = PixelsOf(window, points);
-            if (now == last) {
-                return now;
-            }
-            last = now;
-        }
-        return last;
-    }
-
-    // A click at a point of the game area.
-    void Click(int x, int y) { ClickAt(geometry.x + x, geometry.y + STRIP + y); }
-    void Move(int x, int y) { MoveTo(geometry.x + x, geometry.y + STRIP + y); }
-    std::string Folder() const { return m_dataHome + "/Glorp/"; }
-
-    std::unique_ptr<RunningProgram> game;
-    unsigned long window = 0;
-    WindowGeometry geometry;
-
-private:
-    std::string m_dataHome;
+    std::string Folder() const { return Scratch() + "/Glorp/"; }
 };
 
 // The description box on the left, the high-score box on the right.
@@ -106,7 +52,7 @@ const Points SCORES = Grid(630, 240, 780, 545, 8);
 
 TEST_F(MainMenuWindowTest, PickersChangeWhatTheMenuShows)
 {
-    std::vector<std::string> description = WaitForMenu(DESCRIPTION);
+    std::vector<std::string> description = Now(DESCRIPTION);
     std::vector<std::string> scores = PixelsOf(window, SCORES);
     EXPECT_FALSE(AllAlike(description)) << "the description box has its texts";
     EXPECT_FALSE(AllAlike(scores)) << "single player: the table's rows";
@@ -127,13 +73,12 @@ TEST_F(MainMenuWindowTest, PickersChangeWhatTheMenuShows)
     EXPECT_EQ(WaitForPixels(window, DESCRIPTION, armageddon), armageddon);
     EXPECT_EQ(WaitForPixels(window, SCORES, scores), scores);
 
-    PressKeys(window, "super+q");
-    EXPECT_EQ(game->WaitForExit(), 0);
+    Quit();
 }
 
 TEST_F(MainMenuWindowTest, OneWholeSingleGameFromTheMenu)
 {
-    std::vector<std::string> menu = WaitForMenu(DESCRIPTION);
+    std::vector<std::string> menu = Now(DESCRIPTION);
 
     // The start picture begins a Single Game: the heads-up strip on the
     // right, the board on the left, the cannon at the bottom.
@@ -193,8 +138,7 @@ TEST_F(MainMenuWindowTest, OneWholeSingleGameFromTheMenu)
     EXPECT_EQ(WaitForPixels(window, DESCRIPTION, menu), menu);
 
     // Quitting from the menu: status 0 and every data file written.
-    PressKeys(window, "super+q");
-    EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
+    Quit();
     const std::pair<const char*, const char*> files[] = {
         {"HighScores.dat", "GHS0"}, {"Profiles.dat", "GPR0"}, {"Progress.dat", "GPG0"}, {"WindowState.dat", "GWS0"}};
     for (const auto& file : files) {
