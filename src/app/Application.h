@@ -77,6 +77,11 @@ public:
     virtual void ShowFileSaveDialog(SString message, SString type, FileSelectHandler* handler) = 0;
 
     virtual AppMenuBar* GetMenuBar() = 0;
+    // true adds one hold, false removes one; while a hold is on, the menu
+    // bar rests as it does under a captured mouse: its menus close and it
+    // takes no input. A question about the current choices holds it, so
+    // the choices cannot change under the answer.
+    virtual void HoldMenuBar(bool hold) = 0;
     // Keeps a counted reference and shows the bar's menus in place of the old ones.
     virtual void SetMenuBar(AppMenuBar* bar) = 0;
     // A new, empty bar (count 1, owned by the caller).

@@ -18,6 +18,9 @@ bool DialogPresence::Show(GWPanel* panel)
     if (m_options & FREE_MOUSE) {
         m_application->CaptureMouse(false);
     }
+    if (m_options & HOLD_MENU_BAR) {
+        m_application->HoldMenuBar(true);
+    }
     if (m_options & REPAINT) {
         m_application->Repaint();
     }
@@ -34,6 +37,9 @@ bool DialogPresence::Hide()
     m_application->RemoveInputHandler(m_panel);
     if (m_options & FREE_MOUSE) {
         m_application->CaptureMouse(true);
+    }
+    if (m_options & HOLD_MENU_BAR) {
+        m_application->HoldMenuBar(false);
     }
     if (m_options & REPAINT) {
         m_application->Repaint();

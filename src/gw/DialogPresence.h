@@ -16,6 +16,7 @@ public:
         PLAIN = 0,
         REPAINT = 1,    // requests a repaint after each change
         FREE_MOUSE = 2,  // gives up one level of mouse capture while shown
+        HOLD_MENU_BAR = 4,  // the menu bar rests while shown
     };
 
     // `options` combines Option values.

@@ -157,6 +157,7 @@ void GWMessageBox::Show()
     m_application->PushDrawHandler(m_frame);
     m_application->PushInputHandler(m_frame);
     m_application->CaptureMouse(false);
+    m_application->HoldMenuBar(true);
     m_shown = true;
     m_application->Repaint();
 }
@@ -169,6 +170,7 @@ void GWMessageBox::Hide()
     m_application->RemoveInputHandler(m_frame);
     m_application->RemoveDrawHandler(m_frame);
     m_application->CaptureMouse(true);
+    m_application->HoldMenuBar(false);
     m_shown = false;
     // Return and Escape click without a mouse release, which is what
     // repaints after a click: without this the closed box stayed on screen.

@@ -5,7 +5,8 @@
 // row of one or two buttons under it, both centred, and the title in its
 // frame. Return clicks the first button and Escape the second. While
 // shown it frees the mouse (one capture level), so that a box raised during
-// play has a cursor.
+// play has a cursor, and holds the menu bar, so that no command changes
+// what the box is asking about.
 //
 // Most callers use the static Show, which builds a box, wires their handlers
 // to its buttons and lets the box hide and delete itself on either button:

@@ -42,7 +42,7 @@ private:
 }  // namespace
 
 ContinueDialog::ContinueDialog(Application* application, MainMenuState* state)
-    : m_state(state), m_presence(application, DialogPresence::PLAIN)
+    : m_state(state), m_presence(application, DialogPresence::HOLD_MENU_BAR)
 {
     Graphics* graphics = application->GetGraphics();
     m_dialog.Own(new GWDialog(application->GetTheme(), graphics));

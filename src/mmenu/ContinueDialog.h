@@ -3,8 +3,9 @@
 // "Saved Game Available": asks whether a game with saved progress starts
 // afresh or continues. Each button hides the dialog and then starts the
 // game through MainMenuState::StartGame with its continue flag. There is
-// no other way out: Return and Escape choose nothing. The main menu makes
-// one for every visit.
+// no other way out: Return and Escape choose nothing, and the menu bar
+// rests while it is up, so the game it asks about stays the chosen one.
+// The main menu makes one for every visit.
 
 #include "gw/DialogPresence.h"
 #include "util/RefPtr.h"

@@ -8,6 +8,8 @@
 #include "app/PlayTimer.h"
 #include "game/PreferenceTabMenuHandler.h"
 #include "game/TimerMenuHandlers.h"
+#include "gw/GWEventHandler.h"
+#include "gw/GWMessageBox.h"
 #include "mmenu/MainMenuState.h"
 #include "mmenu/ProfileMenuHandlers.h"
 #include "records/GlorpProfile.h"
@@ -16,6 +18,11 @@
 #include "records/ProfileManager.h"
 
 namespace {
+
+const char* const CLEAR_SCORES_TITLE = "Clear High Scores";
+const char* const CLEAR_SCORES_TEXT = "Clear every high-score table? The scores cannot be brought back.";
+const char* const CLEAR_CHEESY_TITLE = "Clear Cheesy Scores";
+const char* const CLEAR_CHEESY_TEXT = "Clear the cheesy scores from every table? They cannot be brought back.";
 
 // The commands that act on the main menu; the state outlives its bars. A
 // bar still installed once the menu has gone does nothing: its dialogs
@@ -74,25 +81,45 @@ public:
     }
 };
 
-// At once and without asking, as the item says.
-class ClearScoresMenuHandler final : public MainMenuHandler {
+// "Yes" to a question about clearing scores.
+class ClearScoresAnswerHandler final : public GWEventHandler {
 public:
-    using MainMenuHandler::MainMenuHandler;
-    void Act(Application* application) override
+    ClearScoresAnswerHandler(HighScores* highScores, bool cheesyOnly)
+        : m_highScores(highScores), m_cheesyOnly(cheesyOnly)
     {
-        m_state->GetHighScores()->ClearScores();
+    }
+    void OnClick(Application* application, MouseButton) override
+    {
+        if (m_cheesyOnly) {
+            m_highScores->ClearCheesyScores();
+        } else {
+            m_highScores->ClearScores();
+        }
         application->Repaint();
     }
+
+private:
+    HighScores* m_highScores;  // the run's tables
+    bool m_cheesyOnly;
 };
 
-class ClearCheesyScoresMenuHandler final : public MainMenuHandler {
+// Scores cleared cannot be brought back: the player is asked first, and
+// "No" leaves every table as it was.
+class ClearScoresMenuHandler final : public MainMenuHandler {
 public:
-    using MainMenuHandler::MainMenuHandler;
+    ClearScoresMenuHandler(MainMenuState* state, bool cheesyOnly) : MainMenuHandler(state), m_cheesyOnly(cheesyOnly)
+    {
+    }
     void Act(Application* application) override
     {
-        m_state->GetHighScores()->ClearCheesyScores();
-        application->Repaint();
+        GWMessageBox::Show(application, m_cheesyOnly ? CLEAR_CHEESY_TITLE : CLEAR_SCORES_TITLE,
+                           m_cheesyOnly ? CLEAR_CHEESY_TEXT : CLEAR_SCORES_TEXT,
+                           GWMessageBox::OK_BUTTON | GWMessageBox::CANCEL_BUTTON | GWMessageBox::YES_NO,
+                           MakeRef<ClearScoresAnswerHandler>(m_state->GetHighScores(), m_cheesyOnly).Get(), nullptr);
     }
+
+private:
+    bool m_cheesyOnly;
 };
 
 // The same setters as the pickers, so the option panel follows.
@@ -159,8 +186,8 @@ void MainMenuAppMenu::BuildAppMenu(Application* application)
                    {"Replay Last Game", MakeRef<ReplayGameMenuHandler>(s)},
                    {"Select Game Number...", MakeRef<SelectGameNumberHandler>(s)},
                    separator,
-                   {"Clear High Scores", MakeRef<ClearScoresMenuHandler>(s)},
-                   {"Clear Cheesy Scores", MakeRef<ClearCheesyScoresMenuHandler>(s)}});
+                   {"Clear High Scores", MakeRef<ClearScoresMenuHandler>(s, false)},
+                   {"Clear Cheesy Scores", MakeRef<ClearScoresMenuHandler>(s, true)}});
     AddAppSubMenu(bar, "Mode",
                   {{"Single Game", MakeRef<SetModeMenuHandler>(s, MODE_SINGLE_GAME)},
                    {"Puzzle", MakeRef<SetModeMenuHandler>(s, MODE_PUZZLE)},

@@ -57,6 +57,15 @@ const char* const NO_PROFILE_TEXT = "No Profile Selected.";
 
 WebBrowser s_playersBrowser;
 
+// Puzzle and Journey have no difficulty picker: they play, save their
+// progress and keep their tables at Medium, whatever else is chosen, so
+// that a choice made elsewhere never hides their saved game.
+bool HidesDifficulty(GameMode mode)
+{
+    return mode == MODE_PUZZLE || mode == MODE_JOURNEY;
+}
+const DifficultyMode HIDDEN_DIFFICULTY = DIFF_MEDIUM;
+
 // The music label sits centred at the bottom of the screen.
 Vec3 MusicLabelPosition(Graphics* graphics, GWLabel* label)
 {
@@ -465,6 +474,9 @@ void MainMenuState::StartGame(bool continueSaved)
 
 void MainMenuState::SetDifficulty(DifficultyMode difficulty)
 {
+    if (HidesDifficulty(m_menu.GetGameMode())) {
+        difficulty = HIDDEN_DIFFICULTY;
+    }
     m_menu.SetDifficulty(difficulty);
     if (m_difficultyCombo && m_difficultyCombo->GetValue() != difficulty) {
         m_difficultyCombo->SetSelectedValue(difficulty);
@@ -474,14 +486,14 @@ void MainMenuState::SetDifficulty(DifficultyMode difficulty)
 void MainMenuState::SetMode(GameMode mode)
 {
     m_menu.SetGameMode(mode);
+    if (HidesDifficulty(mode)) {
+        SetDifficulty(HIDDEN_DIFFICULTY);
+    }
     if (!m_playerCombo) {
         return;
     }
-    m_difficultyCombo->SetVisible(mode != MODE_PUZZLE && mode != MODE_JOURNEY);
+    m_difficultyCombo->SetVisible(!HidesDifficulty(mode));
     m_editOption->SetVisible(mode == MODE_PUZZLE);
-    if (mode == MODE_PUZZLE || mode == MODE_JOURNEY) {
-        SetDifficulty(DIFF_MEDIUM);
-    }
     PlayerMode player = (mode == MODE_SPIDER || mode == MODE_TOURNAMENT) ? PLAYER_MULTI : PLAYER_SINGLE;
     if (m_menu.GetPlayerMode() != player) {
         m_menu.SetPlayerMode(player);

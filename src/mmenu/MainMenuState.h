@@ -68,6 +68,8 @@ public:
     void StartGame(bool continueSaved);
 
     // The setters below change the model and keep the pickers in step.
+    // Puzzle and Journey stay at Medium, the difficulty of their saved
+    // progress and tables, whatever difficulty is set.
     void SetPlayerMode(PlayerMode mode);
     void SetMode(GameMode mode);
     void SetDifficulty(DifficultyMode difficulty);

@@ -44,7 +44,7 @@ private:
 }  // namespace
 
 TourneySetupDialog::TourneySetupDialog(Application* application, std::function<void()> play)
-    : m_application(application), m_presence(application, DialogPresence::PLAIN)
+    : m_application(application), m_presence(application, DialogPresence::HOLD_MENU_BAR)
 {
     BuildDialog(std::move(play));
 }

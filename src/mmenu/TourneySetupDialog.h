@@ -2,7 +2,8 @@
 
 // The "Tournament Setup" dialog: how many players and rounds, then "Play"
 // or "Cancel". Play hides the dialog before it starts the game, because
-// starting leaves the main menu, which deletes the dialog. The main menu
+// starting leaves the main menu, which deletes the dialog. The menu bar
+// rests while it is up: Play starts the mode chosen, a tournament. The main menu
 // makes a new dialog at each visit, so the values start from 2 players and
 // 3 rounds again.
 

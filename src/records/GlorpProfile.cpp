@@ -6,8 +6,9 @@ GlorpProfile::GlorpProfile(const SString& name, char avatar, int gamesPlayed, in
     : m_name(name), m_avatar(avatar), m_gamesPlayed(gamesPlayed), m_gamesWon(gamesWon) {}
 
 float GlorpProfile::GetWinPercentage() const {
+    // Nothing played is nothing won, not every game won.
     if (m_gamesPlayed == 0)
-        return 1.0f;
+        return 0.0f;
     return float(m_gamesWon) / float(m_gamesPlayed);
 }
 

@@ -24,7 +24,7 @@ public:
     char GetAvatar() const { return m_avatar; }
     int GetGamesPlayed() const { return m_gamesPlayed; }
     int GetGamesWon() const { return m_gamesWon; }
-    // Won over played as a fraction from 0 to 1; 1 when nothing was played.
+    // Won over played as a fraction from 0 to 1; 0 when nothing was played.
     float GetWinPercentage() const;
 
     // The five scores of `type`, best first, made as five zeros (and the type

@@ -42,6 +42,7 @@ public:
     int GetRepaintCount() const { return m_repaints; }
     int GetCaptureCount() const { return m_captureRequests; }
     bool IsMouseCaptured() const { return m_captureRequests > 0; }
+    bool IsMenuBarHeld() const { return m_menuBarHolds > 0; }
     int GetStopCount() const { return m_stops; }
     SString GetWindowTitle() const { return m_title; }
     unsigned int GetMinimumFrameTime() const { return m_minimumFrameTime; }
@@ -69,6 +70,7 @@ public:
     void ShowFileOpenDialog(SString message, SString types, FileSelectHandler* handler) override;
     void ShowFileSaveDialog(SString message, SString type, FileSelectHandler* handler) override;
     AppMenuBar* GetMenuBar() override;
+    void HoldMenuBar(bool hold) override { m_menuBarHolds += hold ? 1 : -1; }
     void SetMenuBar(AppMenuBar* bar) override;
     AppMenuBar* CreateMenuBar() override;
     Preference* GetPreference() override { return m_preference; }
@@ -99,6 +101,7 @@ private:
     SString m_title;
     int m_repaints = 0;
     int m_captureRequests = 0;
+    int m_menuBarHolds = 0;
     int m_stops = 0;
     unsigned int m_minimumFrameTime = 16;
     Vec3 m_windowPosition;

@@ -42,6 +42,11 @@ public:
         calls.push_back(capture ? "capture mouse" : "free mouse");
         FakeApplication::CaptureMouse(capture);
     }
+    void HoldMenuBar(bool hold) override
+    {
+        calls.push_back(hold ? "hold menu bar" : "release menu bar");
+        FakeApplication::HoldMenuBar(hold);
+    }
 };
 
 using Calls = std::vector<std::string>;
@@ -74,6 +79,8 @@ TEST(DialogPresenceTest, ShowAndHideEachChangeTheStacksOnceInTheirOrder)
         {"both", DialogPresence::FREE_MOUSE | DialogPresence::REPAINT,
          {"push draw", "push input", "free mouse", "repaint"},
          {"remove draw", "remove input", "capture mouse", "repaint"}},
+        {"hold menu bar", DialogPresence::HOLD_MENU_BAR, {"push draw", "push input", "hold menu bar"},
+         {"remove draw", "remove input", "release menu bar"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,8 +106,9 @@ TEST(DialogPresenceTest, ShowAndHideEachChangeTheStacksOnceInTheirOrder)
         EXPECT_FALSE(presence.IsShown());
         EXPECT_EQ(app.calls, c.hidden);
         EXPECT_TRUE(StacksHoldOnly(app, nullptr));
-        // The capture given up while shown is taken back exactly.
+        // The capture given up and the hold taken while shown are undone exactly.
         EXPECT_EQ(app.GetCaptureCount(), 0);
+        EXPECT_FALSE(app.IsMenuBarHeld());
         app.calls.clear();
         EXPECT_FALSE(presence.Hide());
         EXPECT_EQ(app.calls, Calls{});

@@ -185,7 +185,7 @@ TEST_F(GWMessageBoxTest, TheMessageWrapsInsideTheFrameWithItsMarginsClearOfTheBu
     }
 }
 
-TEST_F(GWMessageBoxTest, ShowAndHideAreIdempotentAndLendOutOneCaptureLevel)
+TEST_F(GWMessageBoxTest, ShowAndHideAreIdempotentAndLendOutOneCaptureLevelAndHoldTheMenuBar)
 {
     app.CaptureMouse(true);  // during play
     auto box = std::make_unique<GWMessageBox>(&app, "Note", MESSAGE, 1);
@@ -214,6 +214,7 @@ TEST_F(GWMessageBoxTest, ShowAndHideAreIdempotentAndLendOutOneCaptureLevel)
         EXPECT_EQ(app.GetStacks().GetInputHandlers().size(), step.dialogs + 1);
         EXPECT_EQ(app.IsMouseCaptured(), step.captured);
         EXPECT_EQ(app.GetCaptureCount(), step.captured ? 1 : 0);
+        EXPECT_EQ(app.IsMenuBarHeld(), step.shown) << "the menu bar rests under the box";
     }
 }
 

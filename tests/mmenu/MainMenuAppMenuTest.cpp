@@ -121,7 +121,7 @@ TEST_F(MainMenuAppMenuTest, JustOneMoreGameExpiresThePlayTimeEvenWhenTheTourname
     EXPECT_EQ(game->entries.size(), 1u);
 }
 
-TEST_F(MainMenuAppMenuTest, ClearingEmptiesEveryTableOrOnlyTheCheesyEntries)
+TEST_F(MainMenuAppMenuTest, ClearingAsksFirstThenEmptiesEveryTableOrOnlyTheCheesyEntries)
 {
     EnterMenu();
     ScoreTable* table = state->GetMenu()->GetActiveScoreTable();
@@ -130,15 +130,24 @@ TEST_F(MainMenuAppMenuTest, ClearingEmptiesEveryTableOrOnlyTheCheesyEntries)
     highScores.GetScoreTable(GameType(PLAYER_MULTI, MODE_SPIDER, DIFF_HARD))->RecordScore("Eve", 700, false, false);
     ASSERT_TRUE(Shows("Cy") && Shows("Dee"));
 
-    int repaints = app.GetRepaintCount();
-    ASSERT_TRUE(Choose("Game", "Clear Cheesy Scores"));
-    EXPECT_GT(app.GetRepaintCount(), repaints);
-    EXPECT_FALSE(Shows("Cy"));
-    EXPECT_TRUE(Shows("Dee"));
+    // Each item asks; "No" (Escape) keeps every score, "Yes" (Return) clears.
+    for (const char* item : {"Clear Cheesy Scores", "Clear High Scores"}) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(Choose("Game", item));
+        EXPECT_TRUE(Shows("Yes") && Shows("No"));
+        EXPECT_TRUE(app.IsMenuBarHeld()) << "the bar rests under the question";
+        app.GetStacks().DispatchKeyReleased(&app, KEY_ESCAPE, 27, KEYMOD_NONE);
+        EXPECT_FALSE(Shows("Yes"));
+        EXPECT_FALSE(app.IsMenuBarHeld());
+        EXPECT_TRUE(Shows("Dee"));
+        EXPECT_EQ(Shows("Cy"), std::string(item) == "Clear Cheesy Scores") << "the cheesy one went before";
 
-    repaints = app.GetRepaintCount();
-    ASSERT_TRUE(Choose("Game", "Clear High Scores"));
-    EXPECT_GT(app.GetRepaintCount(), repaints);
+        ASSERT_TRUE(Choose("Game", item));
+        int repaints = app.GetRepaintCount();
+        app.GetStacks().DispatchKeyReleased(&app, KEY_RETURN, '\r', KEYMOD_NONE);
+        EXPECT_GT(app.GetRepaintCount(), repaints);
+        EXPECT_FALSE(Shows("Cy"));
+    }
     EXPECT_FALSE(Shows("Dee"));
     const ScoreTable* spider = highScores.GetScoreTable(GameType(PLAYER_MULTI, MODE_SPIDER, DIFF_HARD));
     EXPECT_STREQ(spider->Begin()->name.GetText(), "Glorp") << "every table went";
@@ -159,7 +168,7 @@ TEST_F(MainMenuAppMenuTest, ModeItemsFollowTheSettersRules)
         {"Armageddon", PLAYER_SINGLE, MODE_ARMAGEDDON, DIFF_HARD},
         {"Tournament", PLAYER_MULTI, MODE_TOURNAMENT, DIFF_HARD},
         {"Puzzle", PLAYER_SINGLE, MODE_PUZZLE, DIFF_MEDIUM},
-        {"Evil", PLAYER_SINGLE, MODE_PUZZLE, DIFF_EVIL},
+        {"Evil", PLAYER_SINGLE, MODE_PUZZLE, DIFF_MEDIUM},
         {"Journey", PLAYER_SINGLE, MODE_JOURNEY, DIFF_MEDIUM},
         {"Single Game", PLAYER_SINGLE, MODE_SINGLE_GAME, DIFF_MEDIUM},
         {"Child", PLAYER_SINGLE, MODE_SINGLE_GAME, DIFF_CHILD},

@@ -158,14 +158,16 @@ TEST_F(MainMenuStateTest, SettersKeepThePickersInStep)
          [](MainMenuState* s) { s->SetMode(MODE_SPIDER); }, PLAYER_MULTI, MODE_SPIDER, DIFF_HARD, true, false},
         {"puzzle from multiplayer", [](MainMenuState* s) { s->SetMode(MODE_PUZZLE); }, PLAYER_SINGLE, MODE_PUZZLE,
          DIFF_MEDIUM, false, true},
-        {"a difficulty while in Puzzle is stored", [](MainMenuState* s) { s->SetDifficulty(DIFF_EVIL); },
-         PLAYER_SINGLE, MODE_PUZZLE, DIFF_EVIL, false, true},
+        {"a difficulty while in Puzzle leaves it at Medium", [](MainMenuState* s) { s->SetDifficulty(DIFF_EVIL); },
+         PLAYER_SINGLE, MODE_PUZZLE, DIFF_MEDIUM, false, true},
         {"journey sets Medium again", [](MainMenuState* s) { s->SetMode(MODE_JOURNEY); }, PLAYER_SINGLE,
          MODE_JOURNEY, DIFF_MEDIUM, false, false},
         {"child while in Journey", [](MainMenuState* s) { s->SetDifficulty(DIFF_CHILD); }, PLAYER_SINGLE,
-         MODE_JOURNEY, DIFF_CHILD, false, false},
+         MODE_JOURNEY, DIFF_MEDIUM, false, false},
         {"multiplayer brings back Spider", [](MainMenuState* s) { s->SetPlayerMode(PLAYER_MULTI); }, PLAYER_MULTI,
-         MODE_SPIDER, DIFF_CHILD, true, false},
+         MODE_SPIDER, DIFF_MEDIUM, true, false},
+        {"child in Spider", [](MainMenuState* s) { s->SetDifficulty(DIFF_CHILD); }, PLAYER_MULTI, MODE_SPIDER,
+         DIFF_CHILD, true, false},
         {"single player brings back Journey at Medium", [](MainMenuState* s) { s->SetPlayerMode(PLAYER_SINGLE); },
          PLAYER_SINGLE, MODE_JOURNEY, DIFF_MEDIUM, false, false},
     };
@@ -197,13 +199,16 @@ TEST_F(MainMenuStateTest, WithoutAPanelTheSettersChangeOnlyTheModel)
     MakeState();
     state->SetMode(MODE_SPIDER);
     ExpectModel(PLAYER_SINGLE, MODE_SPIDER, DIFF_MEDIUM);
-    state->SetMode(MODE_PUZZLE);
     state->SetDifficulty(DIFF_HARD);
-    ExpectModel(PLAYER_SINGLE, MODE_PUZZLE, DIFF_HARD);
-    // The first visit then builds the panel from the model; Puzzle keeps the
-    // difficulty the model holds.
+    // Puzzle plays at Medium, also when the choices come before any visit
+    // (from the last run's file, in the order a player picks them).
+    state->SetMode(MODE_PUZZLE);
+    ExpectModel(PLAYER_SINGLE, MODE_PUZZLE, DIFF_MEDIUM);
+    state->SetDifficulty(DIFF_HARD);
+    ExpectModel(PLAYER_SINGLE, MODE_PUZZLE, DIFF_MEDIUM);
+    // The first visit then builds the panel from the model.
     EnterMenu();
-    ExpectModel(PLAYER_SINGLE, MODE_PUZZLE, DIFF_HARD);
+    ExpectModel(PLAYER_SINGLE, MODE_PUZZLE, DIFF_MEDIUM);
     ExpectPanel(PLAYER_SINGLE, MODE_PUZZLE, false, true);
 }
 
@@ -280,12 +285,14 @@ TEST_F(MainMenuStateTest, StartRoadAsksWhatItMustFirst)
     state->InitGame();
     TourneySetupDialog* tourney = state->GetTourneySetupDialog();
     EXPECT_TRUE(tourney->IsShown());
+    EXPECT_TRUE(app.IsMenuBarHeld()) << "no command changes the mode under the question";
     EXPECT_FALSE(state->GetContinueDialog()->IsShown());
     EXPECT_TRUE(game->entries.empty());
     // Cancel starts nothing; Play starts the tournament with the counts shown,
     // the dialog gone from the screen.
     tourney->GetCancelButton()->Click(&app, MOUSE_LEFT);
     EXPECT_FALSE(tourney->IsShown());
+    EXPECT_FALSE(app.IsMenuBarHeld());
     state->InitGame();
     tourney->GetPlayersSpinner()->SetValue(3);
     tourney->GetPlayButton()->Click(&app, MOUSE_LEFT);
@@ -322,6 +329,7 @@ TEST_F(MainMenuStateTest, ContinueDialogStartsAfreshOrFromTheSavedProgress)
         ContinueDialog* dialog = state->GetContinueDialog();
         ASSERT_TRUE(dialog->IsShown());
         EXPECT_TRUE(OnStacks(dialog->GetDialog()));
+        EXPECT_TRUE(app.IsMenuBarHeld()) << "no command changes the game under the question";
         dialog->Show();
         EXPECT_EQ(app.GetStacks().GetInputHandlers().front().Get(), static_cast<InputHandler*>(dialog->GetDialog()));
         size_t inputs = app.GetStacks().GetInputHandlers().size();
@@ -344,6 +352,7 @@ TEST_F(MainMenuStateTest, ContinueDialogStartsAfreshOrFromTheSavedProgress)
         float buttonY = resume ? 13 + 5 + 1 + 10 : 13 + 5;
         Click(static_cast<int>(std::ceil(offset.x + 147)), static_cast<int>(std::ceil(offset.y + buttonY)));
         EXPECT_FALSE(dialog->IsShown());
+        EXPECT_FALSE(app.IsMenuBarHeld());
         FinalizeUntil([this] { return game->IsActive(); });
         ASSERT_EQ(game->entries.size(), resume ? 2u : 1u);
         EXPECT_EQ(game->entries.back().continueSaved, resume ? 1 : 0);

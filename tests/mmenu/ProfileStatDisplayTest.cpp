@@ -55,7 +55,7 @@ TEST_F(ProfileStatDisplayTest, ShowsTheProfilesNumbersWithATruncatedPercentage)
         int played, won;
         const char* percentage;
     } cases[] = {
-        {0, 0, "Win Percentage: 100%"},
+        {0, 0, "Win Percentage: 0%"},
         {3, 1, "Win Percentage: 33%"},
         {3, 2, "Win Percentage: 66%"},
         {7, 7, "Win Percentage: 100%"},

@@ -16,7 +16,7 @@ const GameType SPIDER(PLAYER_MULTI, MODE_SPIDER, DIFF_HARD);
 
 TEST(GlorpProfile, WinPercentageIsAFraction) {
     GlorpProfile profile("P", 1, 0, 0);
-    EXPECT_FLOAT_EQ(profile.GetWinPercentage(), 1.0f);
+    EXPECT_FLOAT_EQ(profile.GetWinPercentage(), 0.0f) << "nothing played, nothing won";
     profile.AddGamePlayed(true, JOURNEY, 10);
     profile.AddGamePlayed(false, JOURNEY, 10);
     EXPECT_FLOAT_EQ(profile.GetWinPercentage(), 0.5f);

@@ -37,6 +37,7 @@ public:
     void ShowFileOpenDialog(SString, SString, FileSelectHandler*) override {}
     void ShowFileSaveDialog(SString, SString, FileSelectHandler*) override {}
     AppMenuBar* GetMenuBar() override { return nullptr; }
+    void HoldMenuBar(bool) override {}
     void SetMenuBar(AppMenuBar*) override {}
     AppMenuBar* CreateMenuBar() override { return nullptr; }
     Preference* GetPreference() override { return nullptr; }

@@ -293,7 +293,7 @@ void SDLApplication::DispatchSystemEvents()
 bool SDLApplication::OfferToMenuBar(const SDL_Event& event)
 {
     m_inEventPoll = 1;
-    bool used = MenuBarEvent(this, event, m_capture.IsCaptured());
+    bool used = MenuBarEvent(this, event, m_capture.IsCaptured() || m_menuBarHolds > 0);
     m_inEventPoll = 0;
     return used;
 }
@@ -588,6 +588,11 @@ void SDLApplication::DialogCallback(void* context, bool ok, SString path)
 AppMenuBar* SDLApplication::GetMenuBar()
 {
     return m_menuBar.Get();
+}
+
+void SDLApplication::HoldMenuBar(bool hold)
+{
+    m_menuBarHolds += hold ? 1 : -1;
 }
 
 void SDLApplication::SetMenuBar(AppMenuBar* bar)

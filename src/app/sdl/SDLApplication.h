@@ -56,6 +56,7 @@ public:
     void ShowFileOpenDialog(SString message, SString types, FileSelectHandler* handler) override;
     void ShowFileSaveDialog(SString message, SString type, FileSelectHandler* handler) override;
     AppMenuBar* GetMenuBar() override;
+    void HoldMenuBar(bool hold) override;
     void SetMenuBar(AppMenuBar* bar) override;
     AppMenuBar* CreateMenuBar() override;
     Preference* GetPreference() override;
@@ -97,6 +98,7 @@ private:
     int m_running = 0;
     int m_repaint = 1;
     CaptureCount m_capture;
+    int m_menuBarHolds = 0;
     unsigned int m_minimumFrameTime = 16;
     SString m_resourceFolder;
     Size m_initialSize;
