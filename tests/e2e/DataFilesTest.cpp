@@ -99,6 +99,9 @@ protected:
             setenv("XDG_DATA_HOME", m_oldDataHome.c_str(), 1);
         }
         std::system(("rm -rf '" + m_dataHome + "'").c_str());
+        if (!m_copy.empty()) {
+            std::system(("rm -rf '" + m_copy + "'").c_str());
+        }
     }
 
     std::string Folder() const { return m_dataHome + "/Glorp/"; }
@@ -127,18 +130,36 @@ protected:
     // it a moment after the program ends, and the two must not be confused.
     // `unprivileged`: when the tests run as root, who reads and writes files
     // whatever their modes, the game runs as "nobody", whose per-user
-    // folder this test's then is.
+    // folder this test's then is. It runs a copy of the game: "nobody" may
+    // not enter the folders the build tree lies in (root's home, say).
     std::unique_ptr<RunningProgram> Launch(bool unprivileged = false)
     {
         EXPECT_TRUE(WaitForNoWindow(GAME_TITLE));
-        std::string game = BuildFolder() + "/bin/glorp-brixel";
         if (!unprivileged || geteuid() != 0) {
-            return std::make_unique<RunningProgram>(game);
+            return std::make_unique<RunningProgram>(BuildFolder() + "/bin/glorp-brixel");
         }
+        std::string game = CopyOfTheGame() + "/bin/glorp-brixel";
         EXPECT_EQ(std::system(("chown -R nobody:nogroup '" + m_dataHome + "'").c_str()), 0);
         return std::make_unique<RunningProgram>(
             "/usr/bin/setpriv", std::vector<std::string>{"--reuid=nobody", "--regid=nogroup", "--clear-groups",
                                                          "/usr/bin/env", "HOME=" + m_dataHome, game});
+    }
+
+    // The game's bin/, lib/ and Resources/ in a folder of their own that
+    // anyone may enter and read, made at the first call.
+    std::string CopyOfTheGame()
+    {
+        if (m_copy.empty()) {
+            char pattern[] = "/tmp/glorp-e2e-copy.XXXXXX";
+            EXPECT_NE(mkdtemp(pattern), nullptr);
+            m_copy = pattern;
+            EXPECT_EQ(chmod(m_copy.c_str(), 0755), 0);
+            for (const char* folder : {"bin", "lib", "Resources"}) {
+                std::filesystem::copy(BuildFolder() + "/" + folder, m_copy + "/" + folder,
+                                      std::filesystem::copy_options::recursive);
+            }
+        }
+        return m_copy;
     }
 
     // Waits for the alert with this title and gives its window, 0 when
@@ -192,6 +213,7 @@ protected:
 
     std::string m_oldDataHome;
     std::string m_dataHome;
+    std::string m_copy;
 };
 
 TEST_F(DataFilesTest, FirstRunWritesEveryFileAndTheNextRunWritesTheSameBytes)
