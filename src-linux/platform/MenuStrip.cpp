@@ -1,6 +1,7 @@
 #include "platform/MenuStrip.h"
 
 #include <algorithm>
+#include <string>
 
 #include <SDL.h>
 
@@ -36,6 +37,32 @@ bool Contains(const Rect& r, int x, int y)
     float px = static_cast<float>(x);
     float py = static_cast<float>(y);
     return px >= r.left && px < r.right && py >= r.top && py < r.bottom;
+}
+
+// The longest start of `text` that, with "...", is at most `width` wide,
+// or the whole text when it fits; never cut inside a UTF-8 sequence.
+SString FitText(Font* font, const SString& text, float width)
+{
+    if (static_cast<float>(font->GetStringWidth(text)) <= width) {
+        return text;
+    }
+    static const char* const ELLIPSIS = "...";
+    std::string bytes = text.GetText();
+    size_t fits = 0;
+    size_t tooLong = bytes.size();
+    while (tooLong - fits > 1) {
+        size_t middle = (fits + tooLong) / 2;
+        SString cut((bytes.substr(0, middle) + ELLIPSIS).c_str());
+        if (static_cast<float>(font->GetStringWidth(cut)) <= width) {
+            fits = middle;
+        } else {
+            tooLong = middle;
+        }
+    }
+    while (fits > 0 && (static_cast<unsigned char>(bytes[fits]) & 0xC0) == 0x80) {
+        --fits;
+    }
+    return SString((bytes.substr(0, fits) + ELLIPSIS).c_str());
 }
 
 // Anchors place a rectangle's corner on the origin: (x, y) is reached with
@@ -154,7 +181,7 @@ std::vector<MenuStrip::Panel> MenuStrip::LayOutPanels(Graphics* graphics)
         return panels;
     }
     Font* font = GetFont(graphics);
-    float windowWidth = graphics->GetWindowSize().width;
+    Size window = graphics->GetWindowSize();
     float x = titles[static_cast<size_t>(m_openMenu)].bounds.left;
     float y = STRIP_HEIGHT;
     for (int level = 0;; ++level) {
@@ -162,39 +189,76 @@ std::vector<MenuStrip::Panel> MenuStrip::LayOutPanels(Graphics* graphics)
         if (menu == nullptr) {
             break;
         }
-        Panel panel;
-        panel.menu = menu;
-        float textWidth = 0;
-        bool nested = false;
-        float height = 2 * PANEL_PADDING;
-        for (const WindowSubMenu::Entry& entry : menu->GetEntries()) {
-            textWidth = std::max(textWidth, static_cast<float>(font->GetStringWidth(entry.GetText())));
-            nested = nested || entry.subMenu;
-            height += entry.IsSeparator() ? SEPARATOR_HEIGHT : ITEM_HEIGHT;
-        }
-        float width = std::max(MIN_PANEL_WIDTH, textWidth + 2 * ITEM_PADDING + (nested ? ARROW_ROOM : 0));
-        // Keep the panel inside the window when it can be.
-        if (x + width > windowWidth) {
-            x = std::max(0.0f, windowWidth - width);
-        }
-        panel.bounds = Rect(x, y, x + width, y + height);
-        float top = y + PANEL_PADDING;
-        for (const WindowSubMenu::Entry& entry : menu->GetEntries()) {
-            float rowHeight = entry.IsSeparator() ? SEPARATOR_HEIGHT : ITEM_HEIGHT;
-            panel.entries.emplace_back(x + 1, top, x + width - 1, top + rowHeight);
-            top += rowHeight;
-        }
-        panels.push_back(panel);
+        panels.push_back(LayOutPanel(font, menu, x, y, window));
+        const Panel& panel = panels.back();
         // A highlighted nested menu opens beside its entry.
         const WindowSubMenu::Entry* entry = HighlightedEntry(level);
         if (entry == nullptr || !entry->subMenu) {
             break;
         }
         const Rect& row = panel.entries[static_cast<size_t>(m_highlights[static_cast<size_t>(level)])];
-        x = panel.bounds.right - 2;
+        x = row.right - 1;
         y = row.top - PANEL_PADDING;
     }
     return panels;
+}
+
+MenuStrip::Panel MenuStrip::LayOutPanel(Font* font, WindowSubMenu* menu, float x, float y, const Size& window)
+{
+    Panel panel;
+    panel.menu = menu;
+    const std::vector<WindowSubMenu::Entry>& entries = menu->GetEntries();
+    float textWidth = 0;
+    bool nested = false;
+    float height = 0;
+    for (const WindowSubMenu::Entry& entry : entries) {
+        textWidth = std::max(textWidth, static_cast<float>(font->GetStringWidth(entry.GetText())));
+        nested = nested || entry.subMenu;
+        height += entry.IsSeparator() ? SEPARATOR_HEIGHT : ITEM_HEIGHT;
+    }
+    // Up into the window when it fits below the strip; else from the strip
+    // down, in as many columns as it takes (one entry each at least).
+    float room = window.height - STRIP_HEIGHT - 2 * PANEL_PADDING;
+    if (y + 2 * PANEL_PADDING + height > window.height) {
+        y = std::max(static_cast<float>(STRIP_HEIGHT), window.height - 2 * PANEL_PADDING - height);
+    }
+    std::vector<int> columnOf;
+    std::vector<float> topOf;
+    int columns = 1;
+    float columnHeight = 0;
+    float tallest = 0;
+    for (const WindowSubMenu::Entry& entry : entries) {
+        float rowHeight = entry.IsSeparator() ? SEPARATOR_HEIGHT : ITEM_HEIGHT;
+        if (columnHeight > 0 && columnHeight + rowHeight > room) {
+            ++columns;
+            columnHeight = 0;
+        }
+        columnOf.push_back(columns - 1);
+        topOf.push_back(columnHeight);
+        columnHeight += rowHeight;
+        tallest = std::max(tallest, columnHeight);
+    }
+
+    float arrow = nested ? ARROW_ROOM : 0;
+    float columnWidth = textWidth + 2 * ITEM_PADDING + arrow;
+    float width = std::max(MIN_PANEL_WIDTH, columnWidth * static_cast<float>(columns));
+    // No wider than the window: the columns share it and the texts are cut.
+    width = std::min(width, window.width);
+    columnWidth = static_cast<float>(static_cast<int>(width / static_cast<float>(columns)));
+    // Keep the panel inside the window when it can be.
+    if (x + width > window.width) {
+        x = std::max(0.0f, window.width - width);
+    }
+    panel.bounds = Rect(x, y, x + width, y + tallest + 2 * PANEL_PADDING);
+    for (size_t e = 0; e < entries.size(); ++e) {
+        float rowHeight = entries[e].IsSeparator() ? SEPARATOR_HEIGHT : ITEM_HEIGHT;
+        float left = x + columnWidth * static_cast<float>(columnOf[e]);
+        float right = columnOf[e] == columns - 1 ? x + width : left + columnWidth;
+        float top = y + PANEL_PADDING + topOf[e];
+        panel.entries.emplace_back(left + 1, top, right - 1, top + rowHeight);
+        panel.texts.push_back(FitText(font, entries[e].GetText(), right - left - 2 * ITEM_PADDING - arrow));
+    }
+    return panel;
 }
 
 void MenuStrip::Open(Application* application, int menu, bool highlightFirst)
@@ -511,7 +575,7 @@ void MenuStrip::Draw(Graphics* graphics)
                 DrawBox(graphics, HIGHLIGHT_COLOR, row);
             }
             const Color& color = !entry.IsChoosable() ? DISABLED_TEXT_COLOR : lit ? HIGHLIGHT_TEXT_COLOR : TEXT_COLOR;
-            DrawRowText(graphics, font, entry.GetText(), color, row.left + ITEM_PADDING - 1, row);
+            DrawRowText(graphics, font, panel.texts[e], color, row.left + ITEM_PADDING - 1, row);
             if (entry.subMenu) {
                 DrawRowText(graphics, font, ">", color, row.right - ARROW_ROOM + 4, row);
             }

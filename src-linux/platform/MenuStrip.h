@@ -47,16 +47,23 @@ public:
         Rect bounds;
         SString text;
     };
+    // A drop-down fits in the window: one taller than the window stands in
+    // columns side by side, and an entry text too wide for its column is
+    // cut short with "...".
     struct Panel {
         WindowSubMenu* menu = nullptr;
         Rect bounds;
         std::vector<Rect> entries;  // one per entry, in order
+        std::vector<SString> texts;  // each entry's text as it is drawn
     };
     std::vector<Title> LayOutTitles(Graphics* graphics);
     std::vector<Panel> LayOutPanels(Graphics* graphics);
 
 private:
     Font* GetFont(Graphics* graphics);
+    // The panel of `menu`, its top-left corner at (x, y) or moved in so
+    // that it fits in the window.
+    Panel LayOutPanel(Font* font, WindowSubMenu* menu, float x, float y, const Size& window);
     void Open(Application* application, int menu, bool highlightFirst);
     void Close(Application* application);
     bool HandleButton(Application* application, int x, int y, bool pressed);

@@ -384,6 +384,84 @@ TEST_F(MenuStripTest, PanelStaysInsideANarrowWindow)
     EXPECT_GE(panels[0].bounds.left, 0);
 }
 
+// A Player menu as a hand-made profile file can make it: "None", a
+// separator, the names, a separator, "Show Profile Statistics".
+TEST_F(MenuStripTest, AMenuTallerOrWiderThanTheWindowFitsInItAndEveryEntryCanBeChosen)
+{
+    const std::string longName(200, 'W');
+    const struct {
+        const char* name;
+        int profiles;
+        bool longFirst;
+        Size window;
+    } cases[] = {
+        {"thirty profiles", 30, false, Size(800, 624)},
+        {"a 200-letter name", 1, true, Size(800, 624)},
+        {"both in a small window", 30, true, Size(640, 300)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_graphics.windowSize = c.window;
+        m_bar.Own(new WindowMenuBar());
+        RefPtr<AppSubMenu> player = Menu("Player");
+        std::vector<RefPtr<CountingHandler>> handlers(static_cast<size_t>(c.profiles) + 2);
+        std::vector<std::string> texts = {"None"};
+        for (int i = 0; i < c.profiles; ++i) {
+            texts.push_back(i == 0 && c.longFirst ? longName : "Player " + std::to_string(i + 1));
+        }
+        texts.push_back("Show Profile Statistics");
+        std::vector<int> entryOf;  // the menu entry of each item
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (i == 1 || i + 1 == texts.size()) {
+                player->AddSeparator();
+            }
+            entryOf.push_back(static_cast<int>(i + (i >= 1 ? 1 : 0) + (i + 1 == texts.size() ? 1 : 0)));
+            AddItem(player.Get(), texts[i].c_str(), &handlers[i]);
+        }
+        m_bar->AddSubMenu(player.Get());
+        m_strip.Install(m_bar.Get());
+
+        ClickTitle(0);
+        std::vector<MenuStrip::Panel> panels = m_strip.LayOutPanels(&m_graphics);
+        ASSERT_EQ(panels.size(), 1u);
+        const MenuStrip::Panel& panel = panels[0];
+        EXPECT_GE(panel.bounds.left, 0);
+        EXPECT_LE(panel.bounds.right, c.window.width);
+        EXPECT_GE(panel.bounds.top, MenuStrip::STRIP_HEIGHT);
+        EXPECT_LE(panel.bounds.bottom, c.window.height);
+        for (size_t e = 0; e < panel.entries.size(); ++e) {
+            const Rect& row = panel.entries[e];
+            EXPECT_TRUE(row.left >= panel.bounds.left && row.right <= panel.bounds.right && row.top >= panel.bounds.top &&
+                        row.bottom <= panel.bounds.bottom)
+                << "entry " << e << " lies outside its panel";
+            for (size_t other = 0; other < e; ++other) {
+                const Rect& o = panel.entries[other];
+                EXPECT_FALSE(row.left < o.right && o.left < row.right && row.top < o.bottom && o.top < row.bottom)
+                    << "entries " << other << " and " << e << " overlap";
+            }
+            // The fake font is 7 pixels a byte; the text keeps its margins.
+            EXPECT_LE(7.0f * static_cast<float>(panel.texts[e].GetLength()), row.right - row.left + 2 - 28)
+                << "entry " << e << " runs out of its row";
+        }
+        if (c.longFirst) {
+            std::string shown = panel.texts[static_cast<size_t>(entryOf[1])].GetText();
+            EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+            EXPECT_EQ(shown.substr(0, shown.size() - 3), longName.substr(0, shown.size() - 3));
+        } else {
+            EXPECT_STREQ(panel.texts[static_cast<size_t>(entryOf[1])].GetText(), "Player 1") << "short names whole";
+        }
+
+        // Every item is chosen by a click on it, the menu opened each time.
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (m_strip.GetOpenMenu() < 0) {
+                ClickTitle(0);
+            }
+            ClickEntry(0, entryOf[i]);
+            EXPECT_EQ(handlers[i]->selected, 1) << texts[i];
+        }
+    }
+}
+
 TEST(WindowMenuTest, MenusOfAnotherKindAreRefused)
 {
     class ForeignMenu final : public AppSubMenu {
