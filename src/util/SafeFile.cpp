@@ -155,14 +155,23 @@ bool SafeFileWriter::Open(const SString& path, bool ownerOnly)
     SplitPath(path, &folder, &name);
     RemoveStaleTemporaries(folder, name);
 
+    // The file keeps the mode it has (a player may have made it read-only);
+    // one only its owner may read never opens to others.
+    mode_t mode = ownerOnly ? 0600 : 0644;
+    struct stat old {};
+    bool keepMode = lstat(path.GetText(), &old) == 0 && S_ISREG(old.st_mode);
+    if (keepMode) {
+        mode = old.st_mode & (ownerOnly ? 0700 : 0777);
+    }
+
     SString prefix = path + TEMP_MARK + SString(static_cast<int>(getpid())) + ".";
     int fd = -1;
     for (int attempt = 0; attempt < NAME_ATTEMPTS && fd < 0; ++attempt) {
         m_tempPath = prefix + RandomSuffix();
         // O_EXCL: a new file or nothing; whatever is at the name already,
-        // a link included, is left alone.
-        fd = open(m_tempPath.GetText(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                  ownerOnly ? 0600 : 0644);
+        // a link included, is left alone. The file is writable while it
+        // is being written, whatever its mode.
+        fd = open(m_tempPath.GetText(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST) {
             break;
         }
@@ -171,8 +180,9 @@ bool SafeFileWriter::Open(const SString& path, bool ownerOnly)
         return Fail(errno);
     }
     // The mode of a new file is that less the umask; a file only its owner
-    // may read must stay writable by the owner too.
-    if (ownerOnly && fchmod(fd, 0600) != 0) {
+    // may read must stay writable by the owner too, and a kept mode is kept
+    // whole.
+    if ((ownerOnly || keepMode) && fchmod(fd, mode) != 0) {
         int number = errno;
         close(fd);
         unlink(m_tempPath.GetText());

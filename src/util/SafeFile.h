@@ -28,8 +28,9 @@ public:
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
-    // Creates the temporary file; `ownerOnly` gives it mode 0600 (else
-    // 0644, less the umask).
+    // Creates the temporary file. A new file gets mode 0644 less the umask,
+    // or 0600 when `ownerOnly`; a file that is there keeps its mode (less
+    // the group's and others' bits when `ownerOnly`).
     bool Open(const SString& path, bool ownerOnly = false);
     // The stream to write to; null unless open.
     FILE* GetFile() const { return m_file; }

@@ -149,6 +149,36 @@ TEST_F(SafeFileTest, ACommitOfWhatIsThereAlreadyLeavesTheFileAlone)
     }
 }
 
+// A player who made a file read-only, or shared it with the group, finds
+// it so after every save; the settings file's pass still stays private.
+TEST_F(SafeFileTest, AReplacedFileKeepsItsMode)
+{
+    const struct {
+        mode_t before;
+        bool ownerOnly;
+        mode_t after;
+    } cases[] = {
+        {0444, false, 0444}, {0640, false, 0640}, {0600, false, 0600}, {0666, false, 0666},
+        {0400, true, 0400},  {0644, true, 0600},  {0444, true, 0400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << std::oct << c.before << (c.ownerOnly ? ", owner only" : ""));
+        std::string path = PathOf("Scores.dat");
+        std::system(("rm -f '" + path + "'").c_str());
+        Put(path, "old");
+        ASSERT_EQ(chmod(path.c_str(), c.before), 0);
+        SafeFileWriter writer;
+        ASSERT_TRUE(writer.Open(path.c_str(), c.ownerOnly));
+        std::fwrite("new", 1, 3, writer.GetFile());
+        ASSERT_TRUE(writer.Commit());
+        struct stat after {};
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, c.after);
+        ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+        EXPECT_EQ(Contents(path), "new");
+    }
+}
+
 TEST_F(SafeFileTest, WithoutCommitTheOldFileStaysAndTheTemporaryGoes)
 {
     std::string path = PathOf("Profiles.dat");
