@@ -24,11 +24,14 @@
 
 namespace {
 
-const char* const UNREAD_TITLE = "Data file not read";
-const char* const UNREAD_TEXT =
-    "Glorp Brixel could not read these files. It leaves them as they are and does not save over them:";
-const char* const UNSAVED_TITLE = "Data not saved";
-const char* const UNSAVED_TEXT = "Glorp Brixel could not save these files. Any earlier copies are unchanged:";
+const DataFileReport::Texts UNREAD = {
+    "Data file not read",
+    "Glorp Brixel could not read these files. It leaves them as they are and does not save over them:"};
+const DataFileReport::Texts DAMAGED = {
+    "Data file damaged",
+    "These files were damaged. Glorp Brixel starts them afresh and keeps a copy of each beside it:"};
+const DataFileReport::Texts UNSAVED = {
+    "Data not saved", "Glorp Brixel could not save these files. Any earlier copies are unchanged:"};
 
 }  // namespace
 
@@ -41,24 +44,33 @@ int GameMain(int argc, char** argv)
     // A file that is there but cannot be read (its mode, its owner, a disk
     // error, something other than a file in its place) is not written at
     // exit: this run's defaults would replace the player's data.
+    // A damaged file is kept beside the one the run writes in its place.
     DataFileReport unread(folder);
-    unread.Add(PREFERENCE_FILE, application.GetPreference()->GetLoadError());
+    Preference* preference = application.GetPreference();
+    unread.Add(PREFERENCE_FILE, preference->GetLoadError());
+    unread.AddDamaged(PREFERENCE_FILE, preference->WasDamaged());
     FileError error;
-    ReadWindowState(&application, GetDesktopSize(), folder, &error);
+    bool damaged = false;
+    ReadWindowState(&application, GetDesktopSize(), folder, &error, &damaged);
     unread.Add(WINDOW_STATE_FILE, error);
+    unread.AddDamaged(WINDOW_STATE_FILE, damaged);
     // The settings store's messages go to the toolkit's message boxes.
     GamePreferenceServices services(&application);
-    application.GetPreference()->SetServices(&services);
+    preference->SetServices(&services);
 
     PlayTimer::Init(&application);
     PlayTimer::GetInstance()->SetExpiredText("Last Game");
 
-    if (!ReadGlorpProfiles(ProfileManager::GetInstance(), folder, &error)) {
+    damaged = false;
+    if (!ReadGlorpProfiles(ProfileManager::GetInstance(), folder, &error, &damaged)) {
         ProfileManager::GetInstance()->InitDefaultProfiles();
     }
     unread.Add(PROFILES_FILE, error);
-    ReadProgressData(Progress::GetInstance(), folder, &error);
+    unread.AddDamaged(PROFILES_FILE, damaged);
+    damaged = false;
+    ReadProgressData(Progress::GetInstance(), folder, &error, &damaged);
     unread.Add(PROGRESS_FILE, error);
+    unread.AddDamaged(PROGRESS_FILE, damaged);
 
     // The screens in the order they are made (main menu, gameplay, puzzle
     // editor, piece builder), each with its transitions; a screen joins here
@@ -66,8 +78,10 @@ int GameMain(int argc, char** argv)
     std::vector<GameState*> states;
 
     std::unique_ptr<HighScores> highScores(new HighScores());
-    ReadHighScores(highScores.get(), folder, &error);
+    damaged = false;
+    ReadHighScores(highScores.get(), folder, &error, &damaged);
     unread.Add(HIGH_SCORES_FILE, error);
+    unread.AddDamaged(HIGH_SCORES_FILE, damaged);
 
     MainMenuState* mainMenu = new MainMenuState(&application);
     mainMenu->SetHighScores(highScores.get());
@@ -90,17 +104,19 @@ int GameMain(int argc, char** argv)
         mainMenu->RegisterTransition(state->GetStateName(), state);
     }
     mainMenu->LoadState(nullptr, nullptr);
-    application.GetPreference()->SetGameState(mainMenu);
+    preference->SetGameState(mainMenu);
 
     // The main menu's last choices, kept from run to run, applied in the
     // order a player would pick them.
     GameType menuChoices(mainMenu->GetPlayerMode(), mainMenu->GetMode(), mainMenu->GetDifficulty());
-    ReadMenuChoices(&menuChoices, folder, &error);
+    damaged = false;
+    ReadMenuChoices(&menuChoices, folder, &error, &damaged);
     unread.Add(MENU_CHOICES_FILE, error);
+    unread.AddDamaged(MENU_CHOICES_FILE, damaged);
     mainMenu->SetPlayerMode(menuChoices.playerMode);
     mainMenu->SetMode(menuChoices.mode);
     mainMenu->SetDifficulty(menuChoices.difficulty);
-    unread.Tell(UNREAD_TITLE, UNREAD_TEXT);
+    unread.Tell(UNREAD, DAMAGED);
 
     application.Run();
 
@@ -111,7 +127,7 @@ int GameMain(int argc, char** argv)
         state->Shutdown();
     }
     application.ClearHandlers();
-    application.GetPreference()->SetServices(nullptr);
+    preference->SetServices(nullptr);
 
     // Every save is tried; the player hears of the ones that failed before
     // the window goes.
@@ -132,12 +148,18 @@ int GameMain(int argc, char** argv)
     if (!unread.Contains(MENU_CHOICES_FILE) && !WriteMenuChoices(menuChoices, folder, &error)) {
         unsaved.Add(MENU_CHOICES_FILE, error);
     }
-    unsaved.Tell(UNSAVED_TITLE, UNSAVED_TEXT);
+    // The settings are written at OK; a damaged file nobody confirmed over
+    // is replaced now, so that it is not found damaged at every start.
+    if (preference->WasDamaged() && !preference->SavePreference(&error)) {
+        unsaved.Add(PREFERENCE_FILE, error);
+    }
+    unsaved.Tell(UNSAVED);
 
     highScores.reset();
     while (!states.empty()) {
         delete states.back();
         states.pop_back();
     }
-    return 0;
+    // Scripts and session managers learn of a save that failed.
+    return unsaved.IsEmpty() ? 0 : 1;
 }

@@ -29,7 +29,7 @@ struct WindowState {
     int height = 0;
 };
 
-bool Read(const SString& path, WindowState* state, FileError* error)
+bool Read(const SString& path, WindowState* state, FileError* error, bool* damaged)
 {
     FILE* file = OpenDataFile(path, error);
     if (file == nullptr) {
@@ -44,7 +44,7 @@ bool Read(const SString& path, WindowState* state, FileError* error)
         state->width = ReadInt(file, &ok);
         state->height = ReadInt(file, &ok);
     }
-    *error = CloseDataFile(file);
+    *error = FinishDataFile(file, path, ok, damaged);
     return ok && !error->IsSet();
 }
 
@@ -84,11 +84,12 @@ int Truncate(float value)
 
 }  // namespace
 
-void ReadWindowState(Application* application, const Size& screen, const SString& folder, FileError* error)
+void ReadWindowState(Application* application, const Size& screen, const SString& folder, FileError* error,
+                     bool* damaged)
 {
     WindowState state;
     FileError readError;
-    bool read = Read(folder + WINDOW_STATE_FILE, &state, &readError);
+    bool read = Read(folder + WINDOW_STATE_FILE, &state, &readError, damaged);
     PassError(readError, error);
     if (!read || !IsUsable(state, screen)) {
         return;

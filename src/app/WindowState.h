@@ -19,9 +19,11 @@ extern const char* const WINDOW_STATE_FILE;
 // or larger than 16384 or than `screen`, or a window that would lie off the
 // screen leaves the window as it opened. `screen` is the desktop's size in
 // pixels; 0 x 0 when unknown, which skips the checks against it. A file
-// that is there but cannot be read sets `error`.
+// that is there but cannot be read sets `error`; a damaged one (another
+// magic, not twenty bytes) is kept beside it (see FinishDataFile), setting
+// `damaged`.
 void ReadWindowState(Application* application, const Size& screen, const SString& folder = GetProfileDirectory(),
-                     FileError* error = nullptr);
+                     FileError* error = nullptr, bool* damaged = nullptr);
 // Replaces `folder`'s file safely; false when it could not be written, the
 // old file then being kept, and `error` then says why.
 bool WriteWindowState(Application* application, const SString& folder = GetProfileDirectory(),

@@ -1,5 +1,6 @@
 #include "mmenu/MenuChoicesFile.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "util/DataFile.h"
@@ -14,10 +15,11 @@ const char MAGIC[4] = {'G', 'M', 'S', '0'};
 
 }  // namespace
 
-bool ReadMenuChoices(GameType* choices, const SString& folder, FileError* error)
+bool ReadMenuChoices(GameType* choices, const SString& folder, FileError* error, bool* damaged)
 {
+    const SString path = folder + MENU_CHOICES_FILE;
     FileError readError;
-    FILE* file = OpenDataFile(folder + MENU_CHOICES_FILE, &readError);
+    FILE* file = OpenDataFile(path, &readError);
     if (file == nullptr) {
         PassError(readError, error);
         return false;
@@ -29,10 +31,15 @@ bool ReadMenuChoices(GameType* choices, const SString& folder, FileError* error)
     if (ok) {
         read = ReadGameType(file, &ok);
     }
-    readError = CloseDataFile(file);
-    PassError(readError, error);
     // The values index the menu's text tables: nothing unchecked is kept.
-    if (!ok || readError.IsSet() || !read.IsValid()) {
+    ok = ok && read.IsValid();
+    // Bytes after the sixteenth are ignored.
+    if (ok) {
+        std::fseek(file, 0, SEEK_END);
+    }
+    readError = FinishDataFile(file, path, ok, damaged);
+    PassError(readError, error);
+    if (!ok || readError.IsSet()) {
         return false;
     }
     *choices = read;

@@ -15,8 +15,10 @@ extern const char* const MENU_CHOICES_FILE;
 // choices the menu has rows for; otherwise `choices` is left alone (no
 // file, another magic, a short file, a value out of range). Bytes after the
 // sixteenth are ignored. A file that is there but cannot be read sets
-// `error`.
-bool ReadMenuChoices(GameType* choices, const SString& folder = GetProfileDirectory(), FileError* error = nullptr);
+// `error`; a damaged one (not one of the above) is kept beside it (see
+// FinishDataFile), setting `damaged`.
+bool ReadMenuChoices(GameType* choices, const SString& folder = GetProfileDirectory(), FileError* error = nullptr,
+                     bool* damaged = nullptr);
 // Replaces `folder`'s file safely; false when it could not be written, the
 // old file then being kept, and `error` then says why.
 bool WriteMenuChoices(const GameType& choices, const SString& folder = GetProfileDirectory(),

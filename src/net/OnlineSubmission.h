@@ -34,7 +34,8 @@ extern const char* const POST_ERROR_TEXT;
 
 // Posts the score of the game just played:
 // 1. writes the high scores to `folder` first, so the new entry is kept
-//    whatever the service does;
+//    whatever the service does (a file the start-up could not read is left
+//    as it is, as at the exit);
 // 2. when the store holds no account, asks `net` for one, stores what came
 //    back ({0, 0} included) and writes the settings file at once;
 // 3. sends the game with the account, the name, the score, the type's mode

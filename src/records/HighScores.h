@@ -8,6 +8,7 @@
 
 #include "records/GameType.h"
 #include "records/ScoreTable.h"
+#include "util/FileError.h"
 #include "util/HashTable.h"
 
 class HighScores {
@@ -24,7 +25,14 @@ public:
     TypeIterator ValidTableBegin() const { return m_types.begin(); }
     TypeIterator ValidTableEnd() const { return m_types.end(); }
 
+    // Why the high-score file was there but could not be read when the
+    // tables were filled from it; while set, nothing writes over that file,
+    // which still holds the player's scores.
+    void SetLoadError(const FileError& error) { m_loadError = error; }
+    const FileError& GetLoadError() const { return m_loadError; }
+
 private:
     std::vector<GameType> m_types;
     HashTable<GameType, ScoreTable, SelfHasher> m_tables;
+    FileError m_loadError;
 };

@@ -59,6 +59,10 @@ void ReadScoreTable(ScoreTable* table, FILE* file, bool* ok) {
 }
 
 bool WriteHighScores(HighScores* scores, const SString& folder, FileError* error) {
+    if (scores->GetLoadError().IsSet()) {
+        PassError(scores->GetLoadError(), error);
+        return false;
+    }
     SafeFileWriter writer(error);
     if (!writer.Open(folder + HIGH_SCORES_FILE))
         return false;
@@ -72,13 +76,19 @@ bool WriteHighScores(HighScores* scores, const SString& folder, FileError* error
     return writer.Commit();
 }
 
-void ReadHighScores(HighScores* scores, const SString& folder, FileError* error) {
-    FILE* file = OpenRecordFile(folder + HIGH_SCORES_FILE, MAGIC, error);
-    if (!file)
+void ReadHighScores(HighScores* scores, const SString& folder, FileError* error, bool* damaged) {
+    const SString path = folder + HIGH_SCORES_FILE;
+    FileError readError;
+    FILE* file = OpenRecordFile(path, MAGIC, &readError, damaged);
+    if (!file) {
+        scores->SetLoadError(readError);
+        PassError(readError, error);
         return;
+    }
     bool ok = true;
     unsigned count = ReadUInt(file, &ok);
     int64_t tables = ok ? BoundedCount(file, count, MIN_TABLE_BYTES) : 0;
+    bool whole = ok && tables == count;
     for (int64_t i = 0; i < tables && ok; ++i) {
         GameType type = ReadGameType(file, &ok);
         if (!ok)
@@ -86,10 +96,13 @@ void ReadHighScores(HighScores* scores, const SString& folder, FileError* error)
         if (type.IsValid()) {
             ReadScoreTable(scores->GetScoreTable(type), file, &ok);
         } else {
-            // Read past a table no menu could show.
+            // Read past a table no menu could show; the next save drops it.
             ScoreTable skipped;
             ReadScoreTable(&skipped, file, &ok);
+            whole = false;
         }
     }
-    PassError(CloseDataFile(file), error);
+    readError = FinishDataFile(file, path, whole && ok, damaged);
+    scores->SetLoadError(readError);
+    PassError(readError, error);
 }

@@ -441,12 +441,13 @@ bool Preference::SavePreference(FileError* error) {
 // is kept; a background or puzzle-set list not read whole is replaced by the
 // built-in one, so play never starts without backgrounds or puzzle sets.
 void Preference::LoadPreference() {
-    FILE* file = OpenDataFile(m_folder + PREFERENCE_FILE, &m_loadError);
+    const SString path = m_folder + PREFERENCE_FILE;
+    FILE* file = OpenDataFile(path, &m_loadError);
     char magic[sizeof(PREF_ID)];
     if (!file || fread(magic, 1, sizeof(magic), file) != sizeof(magic) ||
         memcmp(magic, PREF_ID, sizeof(magic)) != 0) {
         if (file)
-            m_loadError = CloseDataFile(file);
+            m_loadError = FinishDataFile(file, path, false, &m_damaged);
         LoadBackgroundAssets();
         InitializeDefaultPuzzleSets();
         return;
@@ -462,9 +463,10 @@ void Preference::LoadPreference() {
         m_defaultBackgrounds = 0;
     else
         LoadBackgroundAssets();
-    if (!(ok && ReadPuzzleSets(file)))
+    ok = ok && ReadPuzzleSets(file);
+    if (!ok)
         InitializeDefaultPuzzleSets();
-    m_loadError = CloseDataFile(file);
+    m_loadError = FinishDataFile(file, path, ok, &m_damaged);
 }
 
 // The settings and the account. A value no control offers gives its default.

@@ -177,6 +177,9 @@ public:
     // Why the settings file was there but could not be read; unset when it
     // was read or there was none.
     const FileError& GetLoadError() const { return m_loadError; }
+    // Whether the settings file was damaged; its bytes were then kept
+    // beside it (see FinishDataFile), and the next save replaces it.
+    bool WasDamaged() const { return m_damaged; }
     // Whether `path` is a regular file that opens for reading.
     static bool IsFileThere(const SString& path);
 
@@ -204,6 +207,7 @@ private:
     Application* m_application;  // the owner; it destroys the store
     SString m_folder;
     FileError m_loadError;
+    bool m_damaged = false;
     PreferenceServices* m_services = nullptr;
     GameState* m_gameState = nullptr;
     MainMenuState* m_mainMenu = nullptr;

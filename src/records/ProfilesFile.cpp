@@ -86,23 +86,28 @@ bool WriteGlorpProfiles(ProfileManager* manager, const SString& folder, FileErro
     return writer.Commit();
 }
 
-bool ReadGlorpProfiles(ProfileManager* manager, const SString& folder, FileError* error) {
-    FILE* file = OpenRecordFile(folder + PROFILES_FILE, MAGIC, error);
+bool ReadGlorpProfiles(ProfileManager* manager, const SString& folder, FileError* error, bool* damaged) {
+    const SString path = folder + PROFILES_FILE;
+    FILE* file = OpenRecordFile(path, MAGIC, error, damaged);
     if (!file)
         return false;
     bool ok = true;
     int count = ReadInt(file, &ok);
     int64_t profiles = ok ? BoundedCount(file, count, MIN_PROFILE_BYTES) : 0;
+    int added = 0;
     for (int64_t i = 0; i < profiles && ok; ++i) {
         GlorpProfile* profile = ReadProfile(file, &ok);
-        if (profile)
+        if (profile) {
             manager->AddProfile(profile);
+            ++added;
+        }
     }
     // After a damaged record the next bytes are no active index.
     if (profiles < count)
         ok = false;
     int activeIndex = ok ? ReadInt(file, &ok) : -1;
     manager->SetActiveProfileByIndex(ok ? activeIndex : -1);
-    PassError(CloseDataFile(file), error);
-    return true;
+    PassError(FinishDataFile(file, path, ok, damaged), error);
+    // Only a whole file may hold no profiles at all.
+    return ok || added > 0;
 }

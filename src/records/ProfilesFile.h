@@ -21,12 +21,15 @@ bool WriteGlorpProfiles(ProfileManager* manager = ProfileManager::GetInstance(),
                         const SString& folder = GetProfileDirectory(), FileError* error = nullptr);
 // Appends the profiles of `folder`'s profiles file to the manager and makes
 // the stored one active. False, with nothing added, when there is no file,
-// it is shorter than its magic, holds another magic or is there but cannot
-// be opened (which sets `error`): the caller then makes the built-in
-// profiles. A damaged file adds what was read before the damage; a read
-// error on the way also sets `error`.
+// it is there but cannot be opened (which sets `error`), or it is damaged
+// before its first whole profile (shorter than its magic, another magic,
+// cut short): the caller then makes the built-in profiles. A damaged file
+// adds what was read before the damage; it is kept beside the file (see
+// FinishDataFile), setting `damaged`. A read error on the way also sets
+// `error`.
 bool ReadGlorpProfiles(ProfileManager* manager = ProfileManager::GetInstance(),
-                       const SString& folder = GetProfileDirectory(), FileError* error = nullptr);
+                       const SString& folder = GetProfileDirectory(), FileError* error = nullptr,
+                       bool* damaged = nullptr);
 
 void WriteProfile(FILE* file, GlorpProfile* profile);
 // A new profile, or null when its name, avatar and counts cannot all be

@@ -39,13 +39,15 @@ bool WriteProgressData(Progress* progress, const SString& folder, FileError* err
     return writer.Commit();
 }
 
-void ReadProgressData(Progress* progress, const SString& folder, FileError* error) {
-    FILE* file = OpenRecordFile(folder + PROGRESS_FILE, MAGIC, error);
+void ReadProgressData(Progress* progress, const SString& folder, FileError* error, bool* damaged) {
+    const SString path = folder + PROGRESS_FILE;
+    FILE* file = OpenRecordFile(path, MAGIC, error, damaged);
     if (!file)
         return;
     bool ok = true;
     int count = ReadInt(file, &ok);
     int64_t records = ok ? BoundedCount(file, count, RECORD_BYTES) : 0;
+    bool whole = ok && records == count;
     for (int64_t i = 0; i < records && ok; ++i) {
         GameType type = ReadGameType(file, &ok);
         int number = ReadInt(file, &ok);
@@ -54,17 +56,21 @@ void ReadProgressData(Progress* progress, const SString& folder, FileError* erro
         data.score = ReadInt(file, &ok);
         data.reserved = ReadInt(file, &ok);
         // Only game types the menus offer can ever be continued.
-        if (!ok || !type.IsValid())
+        if (!ok || !type.IsValid()) {
+            whole = false;
             continue;
+        }
         // Negative values can only come from damage: a game at no level
         // starts over, and a score never drops below 0.
         if (data.level < 0) {
             data.level = 0;
             data.score = 0;
+            whole = false;
         } else if (data.score < 0) {
             data.score = 0;
+            whole = false;
         }
         *progress->GetProgress(type, number) = data;
     }
-    PassError(CloseDataFile(file), error);
+    PassError(FinishDataFile(file, path, whole && ok, damaged), error);
 }

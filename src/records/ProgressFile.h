@@ -17,12 +17,15 @@ extern const char* const PROGRESS_FILE;
 // written, the old file then being kept, and `error` then says why.
 bool WriteProgressData(Progress* progress = Progress::GetInstance(),
                        const SString& folder = GetProfileDirectory(), FileError* error = nullptr);
-// Adds the records of `folder`'s progress file. A missing file or another
-// magic adds nothing; a damaged file adds the records read before the damage.
-// A file that is there but cannot be read sets `error`; what was read before
-// a read error stays added.
+// Adds the records of `folder`'s progress file. A missing file adds
+// nothing; a damaged one (another magic, cut short, values no game could
+// have left) adds the records read before the damage, and is kept beside
+// the file (see FinishDataFile), setting `damaged`. A file that is there
+// but cannot be read sets `error`; what was read before a read error stays
+// added.
 void ReadProgressData(Progress* progress = Progress::GetInstance(),
-                      const SString& folder = GetProfileDirectory(), FileError* error = nullptr);
+                      const SString& folder = GetProfileDirectory(), FileError* error = nullptr,
+                      bool* damaged = nullptr);
 
 void WriteKey(FILE* file, const ProgressDataKey& key);
 void WriteData(FILE* file, const ProgressData* data);

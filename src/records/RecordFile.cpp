@@ -4,14 +4,14 @@
 
 #include "util/DataFile.h"
 
-FILE* OpenRecordFile(const SString& path, const char magic[4], FileError* error) {
+FILE* OpenRecordFile(const SString& path, const char magic[4], FileError* error, bool* damaged) {
     FileError openError;
     FILE* file = OpenDataFile(path, &openError);
     if (file) {
         char found[4];
         if (fread(found, 1, 4, file) == 4 && memcmp(found, magic, 4) == 0)
             return file;
-        openError = CloseDataFile(file);
+        openError = FinishDataFile(file, path, false, damaged);
     }
     PassError(openError, error);
     return nullptr;

@@ -13,8 +13,9 @@
 // Opens `path` for reading (see OpenDataFile) and checks its magic. Null
 // when there is no file, it cannot be read, is shorter than the magic or
 // holds another magic; `error`, when given, is set only when it is there
-// but cannot be read. Close it with CloseDataFile.
-FILE* OpenRecordFile(const SString& path, const char magic[4], FileError* error);
+// but cannot be read. A file without the magic is damaged (see
+// FinishDataFile). Close it with FinishDataFile.
+FILE* OpenRecordFile(const SString& path, const char magic[4], FileError* error, bool* damaged);
 
 // Writes the four magic bytes.
 void WriteMagic(FILE* file, const char magic[4]);

@@ -19,3 +19,16 @@ FILE* OpenDataFile(const SString& path, FileError* error);
 // Closes a file opened for reading; a read that failed on the way (an I/O
 // error, not the end of the file) gives an error.
 FileError CloseDataFile(FILE* file);
+
+// Where a damaged data file's bytes are kept: its path and this.
+extern const char* const DAMAGED_COPY_SUFFIX;
+
+// Closes a data file that was read from `path`, as CloseDataFile does;
+// `whole` tells that every value read made sense, and the file's end must
+// then follow. A damaged file (not whole, or with bytes past its end) is
+// first copied to "<path>.damaged", replacing an older copy, so that the
+// defaults which take its place at the next save lose nothing; `*damaged`
+// (when given) then holds. When no copy can be made the error says so:
+// the file is then to be left as it is, as one that could not be read. An
+// empty file holds nothing to keep and is no damage.
+FileError FinishDataFile(FILE* file, const SString& path, bool whole, bool* damaged);

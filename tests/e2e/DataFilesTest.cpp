@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -49,6 +50,7 @@ const DataFile READ[] = {
 };
 
 const char* UNREAD_TITLE = "Data file not read";
+const char* DAMAGED_TITLE = "Data file damaged";
 const char* UNSAVED_TITLE = "Data not saved";
 
 Bytes ReadBytes(const std::string& path)
@@ -260,18 +262,34 @@ TEST_F(DataFilesTest, MenuChoicesSurviveARestartInSixteenBytes)
     RunAndExit();
     EXPECT_EQ(ReadBytes(Folder() + "Menu.dat"), tournament);
 
-    WriteBytes(Folder() + "Menu.dat", Bytes("GMS0") + LittleEndian(1) + LittleEndian(6) + LittleEndian(4));
-    RunAndExit();
+    const Bytes noMode = Bytes("GMS0") + LittleEndian(1) + LittleEndian(6) + LittleEndian(4);
+    WriteBytes(Folder() + "Menu.dat", noMode);
+    std::unique_ptr<RunningProgram> game = Launch();
+    ASSERT_NE(WaitForAlert(DAMAGED_TITLE, *game), 0u);
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
     EXPECT_EQ(ReadBytes(Folder() + "Menu.dat"), Bytes("GMS0") + LittleEndian(0) + LittleEndian(0) + LittleEndian(2));
+    EXPECT_EQ(ReadBytes(Folder() + "Menu.dat.damaged"), noMode);
 }
 
 TEST_F(DataFilesTest, DamagedFilesStillStartAndExitCleanly)
 {
     RunAndExit();
     std::map<std::string, Bytes> good = ReadAll();
-    // The settings file is written only from the preferences window: a
-    // short one stands in for a cut-off file.
-    good["PrefSaver.dat"] = Bytes("PRF17") + LittleEndian(1) + LittleEndian(0);
+    // The settings file is written from the preferences window, and at the
+    // exit of a run that found it damaged.
+    const Bytes cutSettings = Bytes("PRF17") + LittleEndian(1) + LittleEndian(0);
+    WriteBytes(Folder() + "PrefSaver.dat", cutSettings);
+    {
+        std::unique_ptr<RunningProgram> game = Launch();
+        ASSERT_NE(WaitForAlert(DAMAGED_TITLE, *game), 0u);
+        game->Signal(SIGTERM);
+        EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
+    }
+    good["PrefSaver.dat"] = ReadBytes(Folder() + "PrefSaver.dat");
+    ASSERT_GT(good["PrefSaver.dat"].size(), cutSettings.size());
+    EXPECT_EQ(ReadBytes(Folder() + "PrefSaver.dat.damaged"), cutSettings);
+    ASSERT_EQ(std::system(("rm -f '" + Folder() + "PrefSaver.dat.damaged'").c_str()), 0);
 
     std::mt19937 random(1234);
     Bytes noise;
@@ -293,17 +311,57 @@ TEST_F(DataFilesTest, DamagedFilesStillStartAndExitCleanly)
             for (const auto& [otherName, otherBytes] : good) {
                 WriteBytes(Folder() + otherName, otherBytes);
             }
-            WriteBytes(Folder() + name, damage.make(bytes, noise));
+            const Bytes damaged = damage.make(bytes, noise);
+            WriteBytes(Folder() + name, damaged);
             std::unique_ptr<RunningProgram> game = Launch();
+            // The player hears of it, and its bytes are kept beside the
+            // file the run writes in its place.
+            unsigned long alert = WaitForAlert(DAMAGED_TITLE, *game);
+            ASSERT_NE(alert, 0u);
+            EXPECT_NE(game->GetErrors().find(Folder() + name + ": damaged, kept as " + name + ".damaged\n"),
+                      std::string::npos)
+                << game->GetErrors();
+            EXPECT_EQ(ReadBytes(Folder() + name + ".damaged"), damaged);
+            PressKeys(alert, "Return");
             // A damaged window state is ignored: the window opens as on a first run.
             WindowGeometry geometry = Start(*game);
             EXPECT_EQ(geometry.x, 240);
             game->Signal(SIGTERM);
             EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
-            for (const DataFile& file : WRITTEN) {
-                EXPECT_EQ(ReadBytes(Folder() + file.name).substr(0, 4), file.magic) << file.name;
+            for (const DataFile& file : READ) {
+                EXPECT_EQ(ReadBytes(Folder() + file.name).substr(0, strlen(file.magic)), file.magic) << file.name;
             }
+            EXPECT_EQ(ReadBytes(Folder() + name + ".damaged"), damaged);
+            ASSERT_EQ(std::system(("rm -f '" + Folder() + name + ".damaged'").c_str()), 0);
         }
+    }
+
+    // Where no copy can be kept, the damaged file is left as it is.
+    ASSERT_EQ(mkdir((Folder() + "Profiles.dat.damaged").c_str(), 0755), 0);
+    WriteBytes(Folder() + "Profiles.dat.damaged/inside", "x");
+    WriteBytes(Folder() + "Profiles.dat", "GPR0");
+    std::unique_ptr<RunningProgram> game = Launch();
+    ASSERT_NE(WaitForAlert(UNREAD_TITLE, *game), 0u);
+    EXPECT_NE(game->GetErrors().find("Profiles.dat: damaged, and no copy could be kept: Is a directory\n"),
+              std::string::npos)
+        << game->GetErrors();
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
+    EXPECT_EQ(ReadBytes(Folder() + "Profiles.dat"), "GPR0");
+}
+
+// The modes the player gave the files stay theirs.
+TEST_F(DataFilesTest, ReadOnlyFilesStayReadOnly)
+{
+    RunAndExit();
+    for (const DataFile& file : WRITTEN) {
+        ASSERT_EQ(chmod((Folder() + file.name).c_str(), 0444), 0);
+    }
+    RunAndExit();
+    for (const DataFile& file : WRITTEN) {
+        struct stat info {};
+        ASSERT_EQ(stat((Folder() + file.name).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0444u) << file.name;
     }
 }
 
@@ -383,7 +441,8 @@ TEST_F(DataFilesTest, FailedSavesAreToldAndTheOldFilesStay)
         ASSERT_NE(alert, 0u);
         ExpectToldOf(*game, WRITTEN, "Permission denied");
         PressKeys(alert, "Return");
-        EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
+        // Scripts and session managers see it too.
+        EXPECT_EQ(game->WaitForExit(), 1) << game->GetErrors();
         EXPECT_EQ(Lines(game->GetErrors(), UNSAVED_TITLE).size(), 1u) << game->GetErrors();
         EXPECT_TRUE(Lines(game->GetErrors(), UNREAD_TITLE).empty()) << game->GetErrors();
     }
@@ -400,7 +459,7 @@ TEST_F(DataFilesTest, FailedSavesAreToldAndTheOldFilesStay)
     ASSERT_NE(alert, 0u);
     ExpectToldOf(*game, WRITTEN, "Not a directory");
     PressKeys(alert, "Return");
-    EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
+    EXPECT_EQ(game->WaitForExit(), 1) << game->GetErrors();
     EXPECT_EQ(ReadBytes(m_dataHome + "/Glorp"), "a file");
 }
 

@@ -17,6 +17,7 @@
 #include "records/PreferenceTestDoubles.h"
 #include "records/RecordsTestFiles.h"
 #include "util/RefPtr.h"
+#include "util/UnreadablePaths.h"
 
 namespace {
 
@@ -141,6 +142,34 @@ TEST_F(OnlineSubmissionTest, WithTheServiceStoppedTheScoreIsKeptAndNoAccountIsSt
     EXPECT_STREQ(reread.GetScoreTable(TYPE)->Begin()->name.GetText(), "Kept");
     EXPECT_TRUE(folder.Exists("PrefSaver.dat"));
     EXPECT_EQ(StoredAccount().user, 0);
+}
+
+// The start-up told the player that a high-score file it could not read is
+// left as it is: the score still goes online, and the file stays.
+TEST_F(OnlineSubmissionTest, AHighScoreFileThatCouldNotBeReadIsNotWrittenOver) {
+    int posted = 0;
+    for (const UnreadablePath& unreadable : UNREADABLE_PATHS) {
+        if (!Applies(unreadable))
+            continue;
+        SCOPED_TRACE(unreadable.what);
+        std::string path = folder.File("HighScores.dat");
+        std::filesystem::remove_all(path);
+        ASSERT_TRUE(unreadable.make(path));
+        struct stat before;
+        ASSERT_EQ(lstat(path.c_str(), &before), 0);
+        scores.ClearScores();
+        FileError error;
+        ReadHighScores(&scores, folder.Path(), &error);
+        ASSERT_TRUE(error.IsSet());
+
+        EXPECT_TRUE(Post("Glorp"));
+        EXPECT_EQ(service.GetGames().size(), size_t(++posted));
+        struct stat after;
+        ASSERT_EQ(lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_size, before.st_size);
+    }
 }
 
 TEST(OnlineSubmitModeTest, OnlyAlwaysAndNeverSkipTheQuestion) {

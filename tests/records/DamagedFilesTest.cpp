@@ -54,10 +54,15 @@ const RecordsFile HIGH_SCORES = {"HighScores.dat", ReadScores};
 const RecordsFile PROFILES = {"Profiles.dat", ReadProfiles};
 const RecordsFile PROGRESS = {"Progress.dat", ReadProgress};
 
-int ReadImage(const RecordsFile& file, const std::string& bytes) {
+// `kept`, when given, receives the damaged copy beside the file, or "none".
+int ReadImage(const RecordsFile& file, const std::string& bytes, std::string* kept = nullptr) {
     TempFolder folder;
     folder.Write(file.name, bytes);
-    return file.read(folder.Path());
+    int records = file.read(folder.Path());
+    std::string copy = std::string(file.name) + ".damaged";
+    if (kept)
+        *kept = folder.Exists(copy.c_str()) ? folder.Read(copy.c_str()) : "none";
+    return records;
 }
 
 // Valid files with a mark where each record the reader keeps is complete.
@@ -107,19 +112,29 @@ TEST(DamagedFiles, CutAtEveryOffsetKeepsTheCompleteRecords) {
     for (const auto& c : cases) {
         const std::string& whole = c.valid.Data();
         for (size_t length = 0; length <= whole.size(); ++length) {
-            EXPECT_EQ(ReadImage(c.file, whole.substr(0, length)), c.valid.MarksWithin(length))
+            std::string kept;
+            EXPECT_EQ(ReadImage(c.file, whole.substr(0, length), &kept), c.valid.MarksWithin(length))
                 << c.file.name << " cut at " << length;
+            // What the next save replaces is kept; an empty file holds nothing.
+            bool cut = length > 0 && length < whole.size();
+            EXPECT_EQ(kept, cut ? whole.substr(0, length) : "none") << c.file.name << " cut at " << length;
         }
+        std::string kept;
+        ReadImage(c.file, whole + "?", &kept);
+        EXPECT_EQ(kept, whole + "?") << c.file.name << " with a byte past its end";
     }
 }
 
+// A cut file names no active profile, and one cut before its first whole
+// profile gives way to the built-in profiles.
 TEST(DamagedFiles, CutProfilesFileHasNoActiveProfile) {
     const std::string whole = ValidProfiles().Data();
     for (size_t length = 4; length < whole.size(); ++length) {
         TempFolder folder;
         folder.Write("Profiles.dat", whole.substr(0, length));
         ProfileManager manager;
-        EXPECT_TRUE(ReadGlorpProfiles(&manager, folder.Path())) << length;
+        bool read = ReadGlorpProfiles(&manager, folder.Path());
+        EXPECT_EQ(read, manager.GetProfileCount() > 0) << length;
         EXPECT_EQ(manager.GetActiveProfile(), nullptr) << length;
     }
 }
@@ -174,7 +189,9 @@ TEST(DamagedFiles, WrongMagicReadsNothing) {
         for (int byte = 0; byte < 4; ++byte) {
             std::string damaged = valid[i];
             damaged[byte] ^= 0x20;
-            EXPECT_EQ(ReadImage(files[i], damaged), 0) << files[i].name << " byte " << byte;
+            std::string kept;
+            EXPECT_EQ(ReadImage(files[i], damaged, &kept), 0) << files[i].name << " byte " << byte;
+            EXPECT_EQ(kept, damaged) << files[i].name << " byte " << byte;
         }
         // Each file's magic is no other file's.
         std::string swapped = valid[(i + 1) % 3].substr(0, 4) + valid[i].substr(4);
