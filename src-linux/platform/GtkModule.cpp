@@ -1,15 +1,15 @@
 #include "platform/GtkModule.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+
+#include "util/ProgramLibrary.h"
 
 namespace {
 
@@ -19,25 +19,13 @@ bool IsSet(const char* variable)
     return value != nullptr && value[0] != '\0';
 }
 
-// lib/ beside the folder the running program lies in.
-std::string ModulePath()
-{
-    char path[PATH_MAX];
-    ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    if (length <= 0) {
-        return GLORP_GTK_MODULE;
-    }
-    std::string executable(path, static_cast<size_t>(length));
-    return executable.substr(0, executable.rfind('/') + 1) + "../lib/" GLORP_GTK_MODULE;
-}
-
 const GtkPanels* LoadPanels()
 {
     // Without a display GTK could not start: there is nothing to load.
     if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
         return nullptr;
     }
-    std::string path = ModulePath();
+    std::string path = ProgramLibraryPath(GLORP_GTK_MODULE);
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     GtkPanelsEntry entry =
         module != nullptr ? reinterpret_cast<GtkPanelsEntry>(dlsym(module, GTK_PANELS_ENTRY)) : nullptr;

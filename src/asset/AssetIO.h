@@ -21,8 +21,12 @@ public:
     // Reads up to `count` items of `size` bytes; returns the whole items read.
     virtual int Read(void* buffer, int size, int count) = 0;
     virtual int Close() = 0;
-    // The current position, counted from the stream's start.
+    // The current position, counted from the stream's start; -1 when it
+    // cannot be told, also for one beyond what an int holds.
     virtual int Tell() = 0;
+    // True for bytes whose source is signed (members of the asset package);
+    // anything else may hold whatever a player or a stranger put there.
+    virtual bool IsVerified() const { return false; }
 
 protected:
     AssetIO() = default;

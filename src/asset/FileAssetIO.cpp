@@ -1,5 +1,7 @@
 #include "asset/FileAssetIO.h"
 
+#include <climits>
+
 FileAssetIO::FileAssetIO(FILE* file) : m_file(file)
 {
 }
@@ -40,5 +42,6 @@ int FileAssetIO::Tell()
     if (m_file == nullptr) {
         return -1;
     }
-    return static_cast<int>(ftell(m_file));
+    long position = ftell(m_file);
+    return position <= INT_MAX ? static_cast<int>(position) : -1;
 }

@@ -25,6 +25,8 @@ public:
     int Close() override;
     // The offset within the member.
     int Tell() override;
+    // The package's signature covers every member.
+    bool IsVerified() const override { return true; }
 
 protected:
     ~PackageAssetIO() override = default;

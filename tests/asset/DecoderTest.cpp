@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "HostilePictures.h"
 #include "TestAssets.h"
 #include "TestMedia.h"
 #include "TestRenderer.h"
@@ -19,7 +21,9 @@
 #include "asset/FileAssetIO.h"
 #include "asset/FileLoaderError.h"
 #include "asset/LoaderFixtures.h"
+#include "asset/loader/ImageSize.h"
 #include "asset/loader/OggSoundLoader.h"
+#include "asset/loader/RgbaSurface.h"
 #include "asset/loader/SDLImageLoader.h"
 
 namespace {
@@ -206,6 +210,79 @@ TEST_F(DecoderTest, UndecodablePicturesFailCleanly)
     RefPtr<AssetIO> shortStream = MakeRef<ShortStream>();
     EXPECT_FALSE(Decode(m_images.Get(), shortStream.Get(), &error));
     EXPECT_EQ(error, LOAD_ERROR_CANNOT_DECODE);
+}
+
+// Pictures a player may pick that crashed or hung the decoder fail as any
+// undecodable picture does, and the process goes on.
+TEST_F(DecoderTest, HostilePicturesFailCleanly)
+{
+    for (const HostilePicture& hostile : HostilePictures()) {
+        SCOPED_TRACE(hostile.name);
+        std::string path = Path(hostile.name);
+        FILE* file = fopen(path.c_str(), "wb");
+        ASSERT_EQ(fwrite(hostile.bytes.data(), 1, hostile.bytes.size(), file), hostile.bytes.size());
+        fclose(file);
+        int error = -1;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(Decode(m_images.Get(), path, &error));
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("\nError is *** "), std::string::npos);
+        EXPECT_EQ(error, LOAD_ERROR_CANNOT_DECODE);
+    }
+}
+
+// Says it is longer than any picture file the game reads; reading it is a
+// fault.
+class EndlessStream final : public AssetIO {
+public:
+    int Seek(int, Whence whence) override
+    {
+        m_atEnd = whence == FROM_END;
+        return 0;
+    }
+    int Read(void*, int, int) override
+    {
+        ADD_FAILURE() << "read";
+        return 0;
+    }
+    int Close() override { return 0; }
+    int Tell() override { return m_atEnd ? static_cast<int>(MAX_IMAGE_FILE_BYTES + 1) : 0; }
+
+private:
+    bool m_atEnd = false;
+};
+
+TEST_F(DecoderTest, AFileTooLargeIsRefusedBeforeItIsRead)
+{
+    int error = -1;
+    RefPtr<AssetIO> stream = MakeRef<EndlessStream>();
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(Decode(m_images.Get(), stream.Get(), &error));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(error, LOAD_ERROR_CANNOT_DECODE);
+}
+
+// A player's picture decodes in the helper; a quit while it does ends the
+// wait at once, with the picture failed.
+TEST_F(DecoderTest, APlayersPictureStopsDecodingWhenAskedTo)
+{
+    std::string path = Path("sky.png");
+    ASSERT_TRUE(WritePng(path, 3, 2, SolidPixels(3, 2, 10, 20, 30, 255)));
+    for (bool stop : {false, true}) {
+        SCOPED_TRACE(stop);
+        RefPtr<AssetIO> stream = MakeRef<FileAssetIO>(fopen(path.c_str(), "rb"));
+        testing::internal::CaptureStdout();
+        try {
+            Surface surface = DecodeRgbaSurface(stream.Get(), [stop] { return stop; });
+            EXPECT_FALSE(stop);
+            EXPECT_EQ(surface->w, 3);
+            EXPECT_EQ(surface->h, 2);
+            EXPECT_EQ(static_cast<const unsigned char*>(surface->pixels)[surface->pitch + 4 * 2 + 1], 20);
+        } catch (FileLoaderError error) {
+            EXPECT_TRUE(stop);
+            EXPECT_EQ(error, LOAD_ERROR_CANNOT_DECODE);
+        }
+        testing::internal::GetCapturedStdout();
+    }
 }
 
 TEST_F(DecoderTest, SoundEffectsDecodeWhole)

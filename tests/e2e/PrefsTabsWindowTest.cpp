@@ -1,17 +1,20 @@
 // The preferences' Game and Background pages in the real game: a picture
 // imported through the open panel as the piece set and another as the
 // background, a game that plays with both, and a piece set whose file is
-// deleted before the next game: that game plays the default pieces.
+// deleted before the next game: that game plays the default pieces, as
+// does one whose file is a hostile picture.
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include "GameWindowFixture.h"
+#include "asset/HostilePictures.h"
 #include "asset/TestMedia.h"
 
 namespace {
@@ -49,10 +52,11 @@ int Count(const Pixels& pixels, const std::string& colour)
 
 class PrefsTabsWindowTest : public GameWindowFixture {
 protected:
-    // A settings file the game reads whole: the default settings and piece
-    // set, and no backgrounds, so that the one imported is the only one a
-    // game can show.
-    void WriteSettingsWithoutBackgrounds()
+    // A settings file the game reads whole: the default settings, the
+    // default piece set and, when given, the player's picture `pieces` as
+    // the set chosen; and no backgrounds, so that the one imported is the
+    // only one a game can show.
+    void WriteSettingsWithoutBackgrounds(const std::string& pieces = "")
     {
         std::string bytes = "PRF17";
         auto number = [&bytes](int value) {
@@ -64,15 +68,20 @@ protected:
             number(value);
         }
         const std::string defaultSet = "Themes/default/Images/glorps_default.png";
-        number(1);
+        number(pieces.empty() ? 1 : 2);
         number(static_cast<int>(defaultSet.size()));
         bytes += defaultSet;
-        number(1);
+        number(pieces.empty() ? 1 : 0);
+        if (!pieces.empty()) {
+            number(static_cast<int>(pieces.size()));
+            bytes += pieces;
+            number(1);
+        }
         number(0);  // the music title
         number(0);  // backgrounds
         number(0);  // puzzle sets
         std::string folder = Scratch() + "/Glorp";
-        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+        ASSERT_TRUE(mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST);
         FILE* file = fopen((folder + "/PrefSaver.dat").c_str(), "wb");
         ASSERT_NE(file, nullptr);
         ASSERT_EQ(fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
@@ -148,6 +157,25 @@ TEST_F(PrefsTabsWindowTest, ImportedPiecesAndBackgroundArePlayedAndADeletedSetGi
     ClickOn({300, 200});
     EXPECT_NE(WaitForPixelsChange(window, BOARD, aimed), aimed) << "the game did not go on";
     Quit();
+}
+
+// Each picture once crashed the game or left it loading for ever at every
+// Start Game once chosen; now the game plays the default pieces.
+TEST_F(PrefsTabsWindowTest, AHostilePictureChosenAsThePieceSetPlaysTheDefaultPieces)
+{
+    for (const HostilePicture& hostile : HostilePictures()) {
+        SCOPED_TRACE(hostile.name);
+        std::string path = Scratch() + "/" + hostile.name;
+        FILE* file = fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(fwrite(hostile.bytes.data(), 1, hostile.bytes.size(), file), hostile.bytes.size());
+        ASSERT_EQ(fclose(file), 0);
+        WriteSettingsWithoutBackgrounds(path);
+        Launch();
+        Pixels board = StartGame();
+        EXPECT_FALSE(AllAlike(board)) << "no game to play";
+        Quit();
+    }
 }
 
 }  // namespace

@@ -243,11 +243,20 @@ TEST_F(AppearancePrefsTest, ATextFileImportedIsReportedShowsNothingAndCanNeverBe
 
 TEST_F(AppearancePrefsTest, APictureTooLargeToDecodeIsRefusedWithItsSize)
 {
+    std::string huge = folder.File("huge-file.png");
+    ASSERT_TRUE(WriteOversizedFile(huge));
+    const struct {
+        std::string path;
+        const char* message;
+    } cases[] = {{MakeFile("huge.png", OversizedPngHeader()), OVERSIZED_MESSAGE}, {huge, OVERSIZED_FILE_MESSAGE}};
     store.Show(PREFERENCE_TAB_APPEARANCE);
-    Import(MakeFile("huge.png", OversizedPngHeader()));
-    ExpectMessage("Image too large", OVERSIZED_MESSAGE);
-    EXPECT_EQ(RowCount(), 1u);
-    EXPECT_EQ(store.GetPrefGlorpItemList().size(), 1u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Import(c.path);
+        ExpectMessage("Image too large", c.message);
+        EXPECT_EQ(RowCount(), 1u);
+        EXPECT_EQ(store.GetPrefGlorpItemList().size(), 1u);
+    }
 }
 
 TEST_F(AppearancePrefsTest, ASetChosenBeforeItsSheetFailsFallsBackToTheDefault)

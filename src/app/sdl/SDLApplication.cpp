@@ -160,7 +160,7 @@ SDLApplication::SDLApplication(int argc, char** argv, SString title, int width, 
     // trips on a player's machine).
     ALSoundPlayer::PrepareEnvironment();
     m_openingBesideWindow = std::thread([this] {
-        GetImageDecodeCall();
+        GetImageDecodeCall(PictureFormat::PNG);
         m_soundPlayer = new ALSoundPlayer(this);
     });
     // A missing or damaged package is told of before a window that would not

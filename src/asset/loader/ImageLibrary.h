@@ -8,7 +8,11 @@
 
 #include <SDL.h>
 
-// SDL_image's IMG_Load_RW, or null when the library cannot be opened (said
-// once on standard error). Any thread; the first call opens it.
-using ImageDecodeCall = SDL_Surface* (*)(SDL_RWops* source, int freeSource);
-ImageDecodeCall GetImageDecodeCall();
+#include "asset/loader/PictureCheck.h"
+
+// SDL_image's decoder of one format (IMG_LoadPNG_RW and its siblings; the
+// source stays open), or null when the library cannot be opened (said once
+// on standard error) or the format is NONE. Any thread; the first call opens
+// the library.
+using ImageDecodeCall = SDL_Surface* (*)(SDL_RWops* source);
+ImageDecodeCall GetImageDecodeCall(PictureFormat format);

@@ -1,30 +1,23 @@
 #pragma once
 
-// Decoded pictures as SDL surfaces of 32 bits per pixel whose bytes lie in
-// memory in the order red, green, blue, alpha: the layout the renderer takes
-// and the decoders work on.
+// Pictures from streams, decoded as RGBA surfaces (see PictureDecode.h), and
+// the renderer's images made of them.
 
-#include <memory>
+#include <functional>
+
+#include "asset/loader/PictureDecode.h"
 
 class Application;
 class AssetIO;
 class Image;
-struct SDL_Surface;
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const;
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// A fully transparent surface; throws FileLoaderError LOAD_ERROR_CANNOT_DECODE
-// when it cannot be made.
-Surface CreateRgbaSurface(int width, int height);
-
-// Reads the whole stream, closes it and decodes it with SDL_image (any
-// format it knows). Pictures of 24 bits use black as their transparent
-// colour. Throws LOAD_ERROR_CANNOT_DECODE for what is no picture, and for
-// a picture whose header gives a size IsImageSizeAllowed refuses.
-Surface DecodeRgbaSurface(AssetIO* stream);
+// Reads the whole stream, closes it and decodes it: in this process for a
+// verified package member, in the helper process (PictureHelper.h) for
+// anything else, asking `stop` while it waits. A stream longer than
+// MAX_IMAGE_FILE_BYTES is refused before it is read. Throws
+// LOAD_ERROR_CANNOT_DECODE for what is no picture the game reads, or does
+// not decode.
+Surface DecodeRgbaSurface(AssetIO* stream, const std::function<bool()>& stop = nullptr);
 
 // A new image of the application's renderer with the surface's pixels;
 // throws LOAD_ERROR_CANNOT_DECODE when the renderer makes none.

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "app/Application.h"
+#include "asset/AssetLoader.h"
 #include "asset/loader/RgbaSurface.h"
 #include "graphics/Image.h"
 
@@ -50,5 +52,8 @@ Surface Shrink(Surface source)
 
 Asset* SDLImageLoader::LoadAsset(Application* application, AssetIO* stream)
 {
-    return CreateSurfaceImage(application, Shrink(DecodeRgbaSurface(stream)).get());
+    // A quit stops a player's picture still decoding.
+    AssetLoader* loader = application->GetAssetLoader();
+    auto quitting = [loader] { return loader != nullptr && loader->IsShuttingDown(); };
+    return CreateSurfaceImage(application, Shrink(DecodeRgbaSurface(stream, quitting)).get());
 }
