@@ -6,16 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "FuzzWithoutOutput.h"
 #include "net/HttpResponse.h"
 #include "util/RefPtr.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    // The refusals print a line each; the run needs none of them.
-    if (!freopen("/dev/null", "w", stdout))
-        return 1;
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
