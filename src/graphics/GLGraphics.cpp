@@ -346,7 +346,7 @@ void GLGraphics::DrawString(SString text, Font* font, const Color& color, const 
     for (const SString& line : lines) {
         DrawStringRaw(line, glFont, color, lineAnchor);
         // Each line's own height sets the step, so an empty line only adds 3.
-        lineAnchor.y -= static_cast<float>(glFont->GetStringHeight(line) + 3);
+        lineAnchor.y -= static_cast<float>(glFont->GetStringHeight(line) + LINE_GAP);
     }
 }
 
@@ -362,7 +362,7 @@ void GLGraphics::DrawStringCentered(SString text, Font* font, const Color& color
     for (const SString& line : lines) {
         lineAnchor.x = anchor.x + static_cast<float>(glFont->GetStringWidth(line) / 2);
         DrawStringRaw(line, glFont, color, lineAnchor);
-        lineAnchor.y -= static_cast<float>(glFont->GetStringHeight(line) + 3);
+        lineAnchor.y -= static_cast<float>(glFont->GetStringHeight(line) + LINE_GAP);
     }
 }
 

@@ -66,10 +66,14 @@ public:
     virtual void DrawSprite(Sprite* sprite, int frame, const Vec3& anchor, const Size& size, FlipType flip,
                             const Color& color) = 0;
     // Text split into lines at '\n', each line below the previous one by
-    // its own height plus 3 units; left-aligned, or each line centred on
-    // the anchor's x.
+    // its own height plus LINE_GAP units; left-aligned, or each line
+    // centred on the anchor's x.
     virtual void DrawString(SString text, Font* font, const Color& color, const Vec3& anchor) = 0;
     virtual void DrawStringCentered(SString text, Font* font, const Color& color, const Vec3& anchor) = 0;
+    static constexpr int LINE_GAP = 3;
+    // The block those draw: its widest line, by its lines' heights and the
+    // gaps between them.
+    static Size MeasureString(Font* font, const SString& text);
     virtual void DrawRect(const Color& color, const Vec3& anchor, const Size& size) = 0;
     // A bar `width` thick along `vector`, starting at -anchor and reaching
     // width / 2 beyond both ends.

@@ -30,8 +30,8 @@ GWLabel::~GWLabel() = default;
 void GWLabel::SizeToText()
 {
     if (m_font) {
-        SetSize(Size(static_cast<float>(m_font->GetStringWidth(m_text)),
-                     static_cast<float>(m_font->GetStringHeight(m_text))));
+        // A block of lines as it is drawn, not one long line.
+        SetSize(Graphics::MeasureString(m_font.Get(), m_text));
     } else {
         SetSize(Size());
     }

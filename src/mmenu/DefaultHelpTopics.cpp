@@ -203,9 +203,9 @@ const HelpText SPIDER_HELP_TEXT[] = {
      "bar to swap places with it.\n"
      ""},
     {Vec3(5, 190, 0), WHITE,
-     "Swap Glorps to form groups that\n"
-     "transport. The two players compete\n"
-     "for a high score."},
+     "Swap Glorps into groups that\n"
+     "transport. The two players\n"
+     "compete for a high score."},
     {Vec3(250, 300, 0), WHITE,
      "Swap into an empty space and the\n"
      "spider places a new Glorp there.\n"

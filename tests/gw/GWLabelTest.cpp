@@ -34,6 +34,12 @@ TEST_F(GWLabelTest, SizesItselfToItsTextInItsFont)
     label->SetText("");
     EXPECT_EQ(label->GetSize(), Size(0, 13));
     EXPECT_STREQ(label->GetText().GetText(), "");
+    // Lines are measured as they are drawn: the widest line, and each
+    // line's height with the renderer's gap between lines.
+    label->SetText("Close\nHelp me");
+    EXPECT_EQ(label->GetSize(), Size(49, 13 + 3 + 13));
+    label->SetText("Ends\n");
+    EXPECT_EQ(label->GetSize(), Size(28, 29));
 }
 
 TEST_F(GWLabelTest, WithoutAFontOrTextTheSizeIsZero)

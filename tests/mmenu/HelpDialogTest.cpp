@@ -8,7 +8,10 @@
 #include "app/InkFont.h"
 #include "asset/AssetGroup.h"
 #include "asset/AssetLoader.h"
+#include "asset/AssetIO.h"
 #include "asset/FileLoader.h"
+#include "asset/loader/ImageSize.h"
+#include "graphics/GLFont.h"
 #include "gw/GWImage.h"
 #include "gw/GWLabel.h"
 #include "gw/GWPanel.h"
@@ -36,6 +39,44 @@ class FakePictureDecoder : public FileLoader {
 public:
     Asset* LoadAsset(Application*, AssetIO*) override { return new FakeImage("picture", 40, 30); }
 };
+
+// Every picture comes out the size its file's header gives, without pixels.
+class HeaderSizeDecoder : public FileLoader {
+public:
+    Asset* LoadAsset(Application*, AssetIO* io) override
+    {
+        unsigned char header[64];
+        int read = io->Read(header, 1, sizeof header);
+        int width = 0;
+        int height = 0;
+        if (read <= 0 || !ReadImageSize(header, static_cast<size_t>(read), &width, &height)) {
+            return nullptr;
+        }
+        return new FakeImage("picture", width, height);
+    }
+};
+
+Rect Bounds(const GWControl* control)
+{
+    const Vec3& at = control->GetPosition();
+    const Size& size = control->GetSize();
+    return Rect(at.x, at.y, at.x + size.width, at.y + size.height);
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+std::string Describe(const GWControl* control)
+{
+    const GWLabel* label = dynamic_cast<const GWLabel*>(control);
+    std::string text = label != nullptr ? label->GetText().GetText() : "picture";
+    const Rect r = Bounds(control);
+    return "\"" + text.substr(0, text.find('\n')) + "\" (" + std::to_string(int(r.left)) + ", " +
+           std::to_string(int(r.top)) + ") to (" + std::to_string(int(r.right)) + ", " + std::to_string(int(r.bottom)) +
+           ")";
+}
 
 class HelpDialogTest : public ::testing::Test, public WidgetFixture {
 protected:
@@ -139,6 +180,47 @@ TEST_F(HelpDialogTest, OpensOnTheFirstTopicWithItsTextsThenItsPictures)
     EXPECT_EQ(graphics.draws[0].screen, Rect(50, 50, 800, 600));
     EXPECT_EQ(graphics.ImageNames().back(), "picture");
     EXPECT_EQ(graphics.FindText("Close Help") != nullptr, true);
+}
+
+// In the game's own font and with the pictures' own sizes, no topic's text
+// runs under a picture or into another text, and all stay in the content
+// area, clear of the topic column and inside the blue.
+TEST_F(HelpDialogTest, EveryTopicsTextsStandClearOfItsPicturesInsideTheContentArea)
+{
+    loader->RegisterFileLoader("png", MakeRef<HeaderSizeDecoder>().Get());
+    graphics.fontMade.Own(new GLFont(nullptr, GAME_RESOURCES "/VeraBd.ttf", 14));
+    const Rect contentArea(210, 130, 790, 590);
+    RefPtr<HelpDialog> dialog = MakeDialog();
+    dialog->Show();
+    for (int t = 0; t < DEFAULT_HELP_TOPIC_COUNT; ++t) {
+        const HelpTopic& topic = DEFAULT_HELP_TOPICS[t];
+        SCOPED_TRACE(topic.name);
+        dialog->DisplayTopic(topic.name);
+        std::vector<const GWControl*> texts;
+        std::vector<const GWControl*> pictures;
+        for (const RefPtr<GWControl>& control : dialog->GetContent()) {
+            (dynamic_cast<GWLabel*>(control.Get()) != nullptr ? texts : pictures).push_back(control.Get());
+        }
+        ASSERT_EQ(texts.size(), static_cast<size_t>(topic.textCount));
+        ASSERT_EQ(pictures.size(), static_cast<size_t>(topic.imageCount)) << "a picture did not load";
+        for (const RefPtr<GWControl>& shown : dialog->GetContent()) {
+            const GWControl* control = shown.Get();
+            Rect r = Bounds(control);
+            EXPECT_TRUE(r.left >= contentArea.left && r.right <= contentArea.right && r.top >= contentArea.top &&
+                        r.bottom <= contentArea.bottom)
+                << Describe(control) << " leaves the content area";
+        }
+        for (size_t i = 0; i < texts.size(); ++i) {
+            for (const GWControl* picture : pictures) {
+                EXPECT_FALSE(Overlap(Bounds(texts[i]), Bounds(picture)))
+                    << Describe(texts[i]) << " runs under " << Describe(picture);
+            }
+            for (size_t j = 0; j < i; ++j) {
+                EXPECT_FALSE(Overlap(Bounds(texts[i]), Bounds(texts[j])))
+                    << Describe(texts[i]) << " runs into " << Describe(texts[j]);
+            }
+        }
+    }
 }
 
 TEST_F(HelpDialogTest, ShowingTwiceKeepsTheTopicAndReopeningReturnsToTheFirst)
