@@ -1,12 +1,12 @@
 #include "platform/MenuStrip.h"
 
 #include <algorithm>
-#include <string>
 
 #include <SDL.h>
 
 #include "app/Application.h"
 #include "app/MenuHandler.h"
+#include "graphics/FitText.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "util/Color.h"
@@ -37,32 +37,6 @@ bool Contains(const Rect& r, int x, int y)
     float px = static_cast<float>(x);
     float py = static_cast<float>(y);
     return px >= r.left && px < r.right && py >= r.top && py < r.bottom;
-}
-
-// The longest start of `text` that, with "...", is at most `width` wide,
-// or the whole text when it fits; never cut inside a UTF-8 sequence.
-SString FitText(Font* font, const SString& text, float width)
-{
-    if (static_cast<float>(font->GetStringWidth(text)) <= width) {
-        return text;
-    }
-    static const char* const ELLIPSIS = "...";
-    std::string bytes = text.GetText();
-    size_t fits = 0;
-    size_t tooLong = bytes.size();
-    while (tooLong - fits > 1) {
-        size_t middle = (fits + tooLong) / 2;
-        SString cut((bytes.substr(0, middle) + ELLIPSIS).c_str());
-        if (static_cast<float>(font->GetStringWidth(cut)) <= width) {
-            fits = middle;
-        } else {
-            tooLong = middle;
-        }
-    }
-    while (fits > 0 && (static_cast<unsigned char>(bytes[fits]) & 0xC0) == 0x80) {
-        --fits;
-    }
-    return SString((bytes.substr(0, fits) + ELLIPSIS).c_str());
 }
 
 // Anchors place a rectangle's corner on the origin: (x, y) is reached with

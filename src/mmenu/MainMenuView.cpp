@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "asset/Theme.h"
 #include "game/GlorpSet.h"
+#include "graphics/FitText.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
@@ -247,9 +248,12 @@ void MainMenuView::DrawProfile(Graphics* graphics)
     graphics->Scale(Vec3(0.5f, 0.5f, 0));
     m_pieces->DrawGlorp(graphics, Vec3::Origin, profile->GetAvatar(), GLORP_STATE_PLAIN, 1);
     graphics->PopTransform();
-    int nameHeight = m_largeFont->GetStringHeight(profile->GetName());
-    graphics->Translate(Vec3(37, static_cast<float>(16 - nameHeight / 2), 0));
-    graphics->DrawString(profile->GetName(), m_largeFont.Get(), Color::White, Vec3::Origin);
+    // Beside the picture, cut short at the score box's right edge.
+    const float nameLeft = 37;
+    SString name = FitText(m_largeFont.Get(), profile->GetName(), HIGH_SCORE_RECT.right - PROFILE_POS.x - nameLeft);
+    int nameHeight = m_largeFont->GetStringHeight(name);
+    graphics->Translate(Vec3(nameLeft, static_cast<float>(16 - nameHeight / 2), 0));
+    graphics->DrawString(name, m_largeFont.Get(), Color::White, Vec3::Origin);
     graphics->PopTransform();
 }
 

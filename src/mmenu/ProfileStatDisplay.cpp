@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "asset/Theme.h"
+#include "graphics/FitText.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "gw/GWButton.h"
@@ -20,6 +21,8 @@ const ThemeAssetName BACKGROUND_IMAGE = 53;
 const Vec3 BG_POS(100, 100, 0);
 const Size BG_SIZE(600, 400);
 const Vec3 NAME_POS(200, 200, 0);
+// A longer name is cut short 20 pixels inside the background's right edge.
+const float NAME_RIGHT = BG_POS.x + BG_SIZE.width - 20;
 const Vec3 PLAYED_POS(200, 230, 0);
 const Vec3 WON_POS(200, 260, 0);
 const Vec3 WIN_PCT_POS(200, 290, 0);
@@ -64,7 +67,7 @@ ProfileStatDisplay::ProfileStatDisplay(Application* application, const GlorpProf
         SString text;
         Vec3 position;
     } texts[] = {
-        {large.Get(), Color::Yellow, profile.GetName(), NAME_POS},
+        {large.Get(), Color::Yellow, FitText(large.Get(), profile.GetName(), NAME_RIGHT - NAME_POS.x), NAME_POS},
         {medium.Get(), Color::White, Decimal("Games Played: ", profile.GetGamesPlayed()), PLAYED_POS},
         {medium.Get(), Color::White, Decimal("Games Won: ", profile.GetGamesWon()), WON_POS},
         {medium.Get(), Color::White, FormatWinPercentage(profile.GetWinPercentage()), WIN_PCT_POS},

@@ -218,6 +218,16 @@ TEST_F(MainMenuViewTest, ProfileAndGameNumberShowOnlyWhenThere)
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->color, Color::Yellow);
     EXPECT_TRUE(Near(number->screen, Rect(800 - 3 - 49, 600 - 3 - 13, 797, 597)));
+
+    // A name as long as a hand-made file can give is cut short with "..."
+    // at the score box's right edge.
+    profile = new GlorpProfile(std::string(200, 'W').c_str(), 3, 0, 0);
+    ProfileManager::GetInstance()->AddProfile(profile);
+    ProfileManager::GetInstance()->SetActiveProfile(profile);
+    Draw();
+    const DrawRecord* cut = graphics.FindText((std::string(14, 'W') + "...").c_str());
+    ASSERT_NE(cut, nullptr) << "17 bytes of 7 units fill the 123 units beside the picture";
+    EXPECT_LE(cut->screen.right, 785);
 }
 
 }  // namespace

@@ -86,6 +86,19 @@ TEST_F(ProfileStatDisplayTest, ShowsTheProfilesNumbersWithATruncatedPercentage)
     }
 }
 
+TEST_F(ProfileStatDisplayTest, ALongNameIsCutShortInsideTheBackground)
+{
+    GlorpProfile profile(std::string(200, 'W').c_str(), 'a', 0, 0);
+    ProfileStatDisplay display(&app, profile, nullptr);
+    display.Show();
+    Draw();
+    // 480 units from the name's place to 20 inside the right edge: 68
+    // bytes of 7 units, the last three of them the dots.
+    const DrawRecord* name = graphics.FindText((std::string(68 - 3, 'W') + "...").c_str());
+    ASSERT_NE(name, nullptr);
+    EXPECT_LE(name->screen.right, 680);
+}
+
 TEST_F(ProfileStatDisplayTest, DisplaysStackAndEachCloseRemovesOne)
 {
     GlorpProfile first("Amy", 'a', 1, 1);
