@@ -346,7 +346,7 @@ void GameModel::TakeMulligan()
 void GameModel::CheckAndPlayGong(signed char kind)
 {
     if (m_board->GetGlorpsLeft(kind) == 0 && m_current.kind != kind && m_transition.kind != kind &&
-        m_next.kind != kind && m_screen->GetSetting(SETTING_GONG) == 1) {
+        m_next.kind != kind && m_screen->GetSetting(SETTING_GONG) != 0) {
         PlaySound(SOUND_GONG, Vec3::Origin);
     }
 }

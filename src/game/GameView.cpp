@@ -92,7 +92,7 @@ float GameView::GetDangerFraction(const GameModel* model)
 
 Color GameView::GetDangerTint(Application* application, float dangerFraction)
 {
-    if (application->GetPreference()->GetPreferenceVar(PREF_DANGER_FLASH) != 1 || dangerFraction != 1.0f) {
+    if (application->GetPreference()->GetPreferenceVar(PREF_DANGER_FLASH) == 0 || dangerFraction != 1.0f) {
         return Color::White;
     }
     float s = std::sin(PI * static_cast<float>(application->GetCurrentTime() % 1000) / 1000.0f);

@@ -402,7 +402,7 @@ void GameplayState::ApplyActivationRules()
 void GameplayState::ApplyResumeRules()
 {
     bool child = m_gameType.difficulty == DIFF_CHILD;
-    if (GetSetting(PREF_AIMER_ALWAYS) == 1) {
+    if (GetSetting(PREF_AIMER_ALWAYS) != 0) {
         m_boardView->SetLayerEnabled(SLOT_AIMER, true);
         if (!child) {
             m_model->MakeScoreCheesy();

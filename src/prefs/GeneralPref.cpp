@@ -77,9 +77,7 @@ void GeneralPref::Initialize(Application* application, GWPanel*, GWTab* tab)
         box->SetPadding(Vec3(10, 8, 0));
         box->SetSize(ImageSize(theme, CHECKBOX_UNCHECKED_IMAGE));
         box->SetPosition(Vec3(110, boxes[i].y, 0));
-        int stored = store->GetPreferenceVar(boxes[i].setting);
-        // The shop links show only for exactly 1, as the main menu reads it.
-        box->SetChecked(boxes[i].setting == PREF_GEAR_LINKS ? stored == 1 : stored != 0);
+        box->SetChecked(store->GetPreferenceVar(boxes[i].setting) != 0);
         box->AddEventHandler(MakeRef<GeneralCheckboxHandler>(store, boxes[i].setting, box.Get()).Get());
     }
 

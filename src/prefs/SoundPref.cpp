@@ -87,7 +87,7 @@ void SoundPref::Initialize(Application* application, GWPanel* panel, GWTab* tab)
             box->AddEventHandler(MakeRef<SoundTabCheckBoxEvent>(application, row, box == m_onBoxes[row].Get()).Get());
             m_groups[row]->AddRadioBox(box);
         }
-        bool on = store->GetPreferenceVar(SOUND_ROWS[row].onSetting) == 1;
+        bool on = store->GetPreferenceVar(SOUND_ROWS[row].onSetting) != 0;
         m_groups[row]->EnableRadioBox(on ? m_onBoxes[row].Get() : m_offBoxes[row].Get());
 
         RefPtr<GWLabel> onLabel = MakeLabel(m_textFont.Get(), Color::White, "On", Vec3(150, y - 35, 0));

@@ -31,7 +31,8 @@ const long MIN_BACKGROUND_BYTES = 12;
 const long MIN_PUZZLE_SET_BYTES = 12;
 
 const int PREF_DEFAULTS[PREF_VAR_COUNT] = {0, 0, 1, 0, 1, 0, 0, 1, 1, 25, 1, 1, 100, 100};
-const int MAGIC_FREQUENCIES[] = {0, 25, 100, 500, 2000};
+// The magic frequency counts magic pieces per this many draws.
+const int MAGIC_DRAWS = 10000;
 // More magic pieces than this make scores cheesy.
 const int USUAL_MAGIC_FREQUENCY = 25;
 
@@ -119,8 +120,8 @@ void Preference::InitPrefs() {
 
 void Preference::Initialize() {
     SoundPlayer* player = m_application->GetSoundPlayer();
-    player->SetMusicEnabled(m_storedPrefs[PREF_MUSIC_ON] == 1);
-    player->SetEffectEnabled(m_storedPrefs[PREF_EFFECTS_ON] == 1);
+    player->SetMusicEnabled(m_storedPrefs[PREF_MUSIC_ON] != 0);
+    player->SetEffectEnabled(m_storedPrefs[PREF_EFFECTS_ON] != 0);
     player->SetMusicVolume(float(m_storedPrefs[PREF_MUSIC_VOLUME]) / 100.0f);
     player->SetEffectVolume(float(m_storedPrefs[PREF_EFFECT_VOLUME]) / 100.0f);
     RebuildEnabledBackgrounds();
@@ -128,7 +129,7 @@ void Preference::Initialize() {
 }
 
 void Preference::UpdateCheesy() {
-    m_cheesy = (m_storedPrefs[PREF_AIMER_ALWAYS] == 1 ||
+    m_cheesy = (m_storedPrefs[PREF_AIMER_ALWAYS] != 0 ||
                 m_storedPrefs[PREF_MAGIC_FREQUENCY] > USUAL_MAGIC_FREQUENCY) ? 1 : 0;
 }
 
@@ -142,18 +143,15 @@ void Preference::ChangePreferenceVar(int index, int value) {
     m_workingPrefs[index] = value;
 }
 
-bool Preference::IsOfferedValue(int index, int value) {
+int Preference::SafeValue(int index, int value) {
     switch (index) {
-    case PREF_SCORE_SUBMISSION:
-        return value >= 0 && value <= 2;
     case PREF_MAGIC_FREQUENCY:
-        return std::find(std::begin(MAGIC_FREQUENCIES), std::end(MAGIC_FREQUENCIES), value) !=
-               std::end(MAGIC_FREQUENCIES);
+        return std::clamp(value, 0, MAGIC_DRAWS);
     case PREF_MUSIC_VOLUME:
     case PREF_EFFECT_VOLUME:
-        return value >= 0 && value <= 100;
+        return std::clamp(value, 0, 100);
     default:
-        return value == 0 || value == 1;
+        return value;
     }
 }
 
@@ -171,9 +169,9 @@ void Preference::PreparePreferencePanel() {
 void Preference::CheckAndChangeSound() {
     SoundPlayer* player = m_application->GetSoundPlayer();
     if (m_workingPrefs[PREF_MUSIC_ON] != m_storedPrefs[PREF_MUSIC_ON])
-        player->SetMusicEnabled(m_workingPrefs[PREF_MUSIC_ON] == 1);
+        player->SetMusicEnabled(m_workingPrefs[PREF_MUSIC_ON] != 0);
     if (m_workingPrefs[PREF_EFFECTS_ON] != m_storedPrefs[PREF_EFFECTS_ON])
-        player->SetEffectEnabled(m_workingPrefs[PREF_EFFECTS_ON] == 1);
+        player->SetEffectEnabled(m_workingPrefs[PREF_EFFECTS_ON] != 0);
     if (m_workingPrefs[PREF_MUSIC_VOLUME] != m_storedPrefs[PREF_MUSIC_VOLUME])
         player->SetMusicVolume(float(m_workingPrefs[PREF_MUSIC_VOLUME]) / 100.0f);
     if (m_workingPrefs[PREF_EFFECT_VOLUME] != m_storedPrefs[PREF_EFFECT_VOLUME])
@@ -183,7 +181,7 @@ void Preference::CheckAndChangeSound() {
 void Preference::CheckForGlorpGearLink() {
     if (m_workingPrefs[PREF_GEAR_LINKS] == m_storedPrefs[PREF_GEAR_LINKS] || !m_services || !m_mainMenu)
         return;
-    if (m_workingPrefs[PREF_GEAR_LINKS] == 1)
+    if (m_workingPrefs[PREF_GEAR_LINKS] != 0)
         m_services->ShowGlorpGear(m_mainMenu);
     else
         m_services->HideGlorpGear(m_mainMenu);
@@ -230,8 +228,8 @@ void Preference::SelectFallbackPuzzleSet(const SString& previousPath) {
 }
 
 void Preference::ShowWarnings() {
-    bool cheesyWarn = m_cheesy == 1 && m_storedPrefs[PREF_CHEESY_WARNING] == 1;
-    bool profileWarn = m_storedPrefs[PREF_PROFILE_WARNING] == 1 &&
+    bool cheesyWarn = m_cheesy == 1 && m_storedPrefs[PREF_CHEESY_WARNING] != 0;
+    bool profileWarn = m_storedPrefs[PREF_PROFILE_WARNING] != 0 &&
                        ProfileManager::GetInstance()->GetActiveProfile() != nullptr;
     if (!m_services || (!cheesyWarn && !profileWarn))
         return;
@@ -469,13 +467,15 @@ void Preference::LoadPreference() {
     m_loadError = FinishDataFile(file, path, ok, &m_damaged);
 }
 
-// The settings and the account. A value no control offers gives its default.
+// The settings, as read: a value no control offers is kept (the window
+// leaves it alone until the player picks another), and only a volume or a
+// frequency out of its range is brought into it. Then the account.
 bool Preference::ReadSettings(FILE* file) {
     bool ok = true;
     for (int index = 0; index < PREF_VAR_COUNT; ++index) {
         int value = ReadInt(file, &ok);
-        if (ok && IsOfferedValue(index, value))
-            m_storedPrefs[index] = value;
+        if (ok)
+            m_storedPrefs[index] = SafeValue(index, value);
     }
     PlayerData data;
     data.user = ReadInt(file, &ok);

@@ -184,8 +184,8 @@ public:
     static bool IsFileThere(const SString& path);
 
 private:
-    // Whether a value is one the preferences window can offer for the setting.
-    static bool IsOfferedValue(int index, int value);
+    // The value brought into the setting's range where one is needed.
+    static int SafeValue(int index, int value);
 
     void InitPrefs();
     void UpdateCheesy();

@@ -346,6 +346,9 @@ TEST_F(GameModelTest, TheGongSoundsWhenAKindIsGoneEverywhere)
     screen.settings[SETTING_GONG] = 0;
     model->CheckAndPlayGong(5);
     EXPECT_EQ(screen.CountSounds(SOUND_GONG), 1);
+    screen.settings[SETTING_GONG] = 2;  // any value but 0 is on
+    model->CheckAndPlayGong(5);
+    EXPECT_EQ(screen.CountSounds(SOUND_GONG), 2);
 }
 
 TEST_F(GameModelTest, StatisticsStartFromTheGameType)

@@ -116,6 +116,7 @@ TEST_F(GameViewTest, DangerSignFlashesOnlyWhenTheMeterIsFullAndTheSettingIsOn)
     const Case cases[] = {
         {8, 1, 5000, 0},        {8, 1, 5250, std::sin(PI * 0.25f)}, {8, 1, 5500, 1},
         {8, 1, 5750, std::sin(PI * 0.75f)}, {8, 0, 5000, 1},  {7.99f, 1, 5000, 1},
+        {8, 2, 5000, 0},  // any value but 0 is on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "danger " << c.level << ", setting " << c.setting << ", t " << c.time);

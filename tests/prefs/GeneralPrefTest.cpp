@@ -115,25 +115,24 @@ TEST_F(GeneralPrefTest, SubmissionRadioShowsAskFirstOutsideZeroToTwoAndKeepsTheS
     EXPECT_EQ(store.GetPreferenceVar(PREF_SCORE_SUBMISSION), 2);
 }
 
-TEST_F(GeneralPrefTest, CheckBoxesShowTheStoredSettingsAndTheShopLinksOnlyForOne)
+// Any value but 0 is on, as everything that acts on the settings reads them.
+TEST_F(GeneralPrefTest, CheckBoxesShowTheStoredSettingsCheckedForAnyValueButZero)
 {
     const struct {
         float y;
         int setting;
-        bool checkedAtTwo;
     } boxes[] = {
-        {200, PREF_PROFILE_WARNING, true},
-        {240, PREF_CHEESY_WARNING, true},
-        {280, PREF_GEAR_LINKS, false},
-        {320, PREF_PLEASE_SOUND, true},
+        {200, PREF_PROFILE_WARNING},
+        {240, PREF_CHEESY_WARNING},
+        {280, PREF_GEAR_LINKS},
+        {320, PREF_PLEASE_SOUND},
     };
     for (const auto& b : boxes) {
         for (int stored : {0, 1, 2}) {
             SetStored(b.setting, stored);
             store.Show();
             ASSERT_NE(BoxAt(b.y), nullptr) << b.y;
-            bool expected = stored == 1 || (stored == 2 && b.checkedAtTwo);
-            EXPECT_EQ(BoxAt(b.y)->IsChecked(), expected) << b.setting << " at " << stored;
+            EXPECT_EQ(BoxAt(b.y)->IsChecked(), stored != 0) << b.setting << " at " << stored;
             store.Hide();
         }
     }

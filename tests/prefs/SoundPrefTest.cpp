@@ -118,14 +118,14 @@ TEST_F(SoundPrefTest, OnAndOffWriteTheWorkingSettingAndCancelDropsIt)
     EXPECT_EQ(store.GetPreferenceVar(PREF_EFFECTS_ON), 0);
     EXPECT_EQ(sound.calls, std::vector<std::string>{"SetEffectEnabled 0"});
 
-    // A stored value other than 0 or 1 shows "Off".
+    // Any stored value but 0 shows "On", as the music plays for it.
     SetStored(PREF_MUSIC_ON, 2);
     store.Show(PREFERENCE_TAB_SOUND);
-    EXPECT_TRUE(page()->GetOffBox(0)->IsChecked());
+    EXPECT_TRUE(page()->GetOnBox(0)->IsChecked());
     EXPECT_TRUE(page()->GetOnBox(1)->IsChecked() == false);
-    Click(page()->GetOnBox(0));
+    Click(page()->GetOffBox(0));
     PressOk();
-    EXPECT_EQ(store.GetPreferenceVar(PREF_MUSIC_ON), 1);
+    EXPECT_EQ(store.GetPreferenceVar(PREF_MUSIC_ON), 0);
 }
 
 TEST_F(SoundPrefTest, TheTitleCyclesThroughTheSevenAndOkStoresTheOneShown)

@@ -213,32 +213,37 @@ TEST_F(PreferenceFileTest, RecordsOfUsersFilesThatAreGoneAreDropped) {
     EXPECT_EQ(back.GetSelectedPuzzleSet(), nullptr);
 }
 
-// Files that differ from the fresh one in one place.
-TEST_F(PreferenceFileTest, ReadingCorrectsWhatNoControlOffers) {
+// Files that differ from the fresh one in one place: what no control
+// offers is kept, and only volumes and the frequency stay in their ranges.
+TEST_F(PreferenceFileTest, ReadingKeepsWhatNoControlOffersAndKeepsRangesInBounds) {
     const struct {
         const char* what;
         int index;
         int value;
         int expected;
     } cases[] = {
-        {"magic below zero", PREF_MAGIC_FREQUENCY, -5, 25},
-        {"magic not offered", PREF_MAGIC_FREQUENCY, 26, 25},
+        {"magic below zero", PREF_MAGIC_FREQUENCY, -5, 0},
+        {"magic not offered", PREF_MAGIC_FREQUENCY, 26, 26},
         {"magic offered", PREF_MAGIC_FREQUENCY, 100, 100},
-        {"switch at 2", PREF_AIMER_ALWAYS, 2, 0},
+        {"magic above every draw", PREF_MAGIC_FREQUENCY, 20000, 10000},
+        {"switch at 2", PREF_AIMER_ALWAYS, 2, 2},
         {"switch off", PREF_AIMER, 0, 0},
-        {"submission 3", PREF_SCORE_SUBMISSION, 3, 1},
+        {"submission 3", PREF_SCORE_SUBMISSION, 3, 3},
         {"submission never", PREF_SCORE_SUBMISSION, 2, 2},
         {"volume 101", PREF_MUSIC_VOLUME, 101, 100},
-        {"volume -1", PREF_EFFECT_VOLUME, -1, 100},
+        {"volume -1", PREF_EFFECT_VOLUME, -1, 0},
         {"volume 0", PREF_EFFECT_VOLUME, 0, 0},
     };
     for (const auto& c : cases) {
+        const size_t at = 5 + 4 * size_t(c.index);
         std::string bytes = FreshFile().Data();
-        std::string value = Bytes().Int(c.value).Data();
-        bytes.replace(5 + 4 * size_t(c.index), 4, value);
+        bytes.replace(at, 4, Bytes().Int(c.value).Data());
         folder.Write(FILE_NAME, bytes);
-        Preference store(&app, folder.Path());
-        EXPECT_EQ(store.GetPreferenceVar(c.index), c.expected) << c.what;
+        EXPECT_EQ(Preference(&app, folder.Path()).GetPreferenceVar(c.index), c.expected) << c.what;
+        // What was read is what the next save writes.
+        std::string written = ReadBack(bytes);
+        bytes.replace(at, 4, Bytes().Int(c.expected).Data());
+        EXPECT_EQ(written, bytes) << c.what;
     }
 }
 

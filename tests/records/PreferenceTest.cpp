@@ -118,6 +118,28 @@ TEST_F(PreferenceTest, InitializeAppliesTheStoredSoundSettings) {
     EXPECT_TRUE(again.IsCheesy());
 }
 
+// A stored 2, which no control writes, is on wherever the store acts on it.
+TEST_F(PreferenceTest, ASwitchStoredAsTwoIsOn) {
+    for (int setting : {PREF_MUSIC_ON, PREF_EFFECTS_ON, PREF_AIMER_ALWAYS, PREF_CHEESY_WARNING})
+        store.ChangePreferenceVar(setting, 2);
+    store.MoveTemp2StoredPrefs();
+    ASSERT_TRUE(store.SavePreference());
+
+    Preference again(&app, folder.Path());
+    sound.calls.clear();
+    again.SetServices(&services);
+    again.Initialize();
+    EXPECT_EQ(sound.calls, (std::vector<std::string>{"SetMusicEnabled 1", "SetEffectEnabled 1",
+                                                     "SetMusicVolume 1", "SetEffectVolume 1"}));
+    EXPECT_TRUE(again.IsCheesy());
+    services.messages.clear();
+    again.PreparePreferencePanel();
+    again.CheckAndChangeSound();
+    again.CheckForGlorpGearLink();
+    again.MoveTemp2StoredPrefs();
+    EXPECT_EQ(services.messages.size(), 1u) << "no cheesy warning";
+}
+
 TEST_F(PreferenceTest, WorkingValuesTakeEffectOnlyAtOk) {
     services.messages.clear();
     store.ChangePreferenceVar(PREF_CHEESY_WARNING, 1);
