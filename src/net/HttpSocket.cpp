@@ -4,13 +4,13 @@
 #include <cstring>
 #include <string>
 
-#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "net/HttpDiagnostic.h"
+#include "net/HttpResolver.h"
 #include "net/HttpResponse.h"
 
 namespace {
@@ -56,16 +56,9 @@ int HttpDeadline::WaitMs(int stepMs) const
 
 int ConnectHttpSocket(const HttpHost& host, const HttpDeadline& deadline)
 {
-    addrinfo hints;
-    memset(&hints, 0, sizeof(hints));
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (host.host.IsEmpty() || getaddrinfo(host.host.GetText(), nullptr, &hints, &found) != 0 || !found)
-        return -1;
     sockaddr_in address;
-    memcpy(&address, found->ai_addr, sizeof(address));
-    freeaddrinfo(found);
+    if (!ResolveHttpHost(host.host, host.limits.connectMs, deadline, &address))
+        return -1;
     address.sin_port = htons(host.port);
 
     int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);

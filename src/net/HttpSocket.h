@@ -25,7 +25,8 @@ private:
 };
 
 // A connected TCP socket to the host's first IPv4 address, or -1 when the
-// name does not resolve or no connection is made in time.
+// name does not resolve or no connection is made in time (each step within
+// the connect limit and the deadline).
 int ConnectHttpSocket(const HttpHost& host, const HttpDeadline& deadline);
 // True when every byte went out; false on an error (a closed peer included,
 // which never raises SIGPIPE) or when the peer stops reading for too long.
