@@ -1,6 +1,9 @@
 #include "net/HttpResponse.h"
 
+#include <cstring>
 #include <string>
+
+#include <strings.h>
 
 #include "net/HttpDiagnostic.h"
 
@@ -36,6 +39,55 @@ int LeadingNumber(const SString& text)
     return value;
 }
 
+// The status line and the header lines of a head; false at the first
+// header line that does not split into a name and a value, given in *bad.
+bool SplitHead(const SString& head, SString* statusLine, std::list<HttpParam>* headers, SString* bad)
+{
+    std::list<SString> lines;
+    head.Split(lines, LINE_END);
+    *statusLine = lines.front();
+    lines.pop_front();
+    for (const SString& line : lines) {
+        std::list<SString> pieces;
+        line.Split(pieces, HEADER_SEPARATOR);
+        if (pieces.size() != 2) {
+            *bad = line;
+            return false;
+        }
+        headers->push_back(HttpParam(pieces.front(), pieces.back()));
+    }
+    return true;
+}
+
+// The last value of the header, as the header table keeps it (`anyCase`:
+// the name in any mix of capitals); null when the head has none.
+const SString* LastValue(const std::list<HttpParam>& headers, const char* name, bool anyCase)
+{
+    const SString* value = nullptr;
+    for (const HttpParam& header : headers) {
+        if (anyCase ? strcasecmp(header.name.GetText(), name) == 0 : header.name == name)
+            value = &header.value;
+    }
+    return value;
+}
+
+// Only the exact name, as the header table finds it.
+bool IsChunked(const std::list<HttpParam>& headers)
+{
+    const SString* coding = LastValue(headers, "Transfer-Encoding", false);
+    return coding && *coding == "chunked";
+}
+
+// Where the trailer lines after the last chunk end, from `at`; 0 while the
+// empty line that ends them has not come.
+size_t TrailerEnd(const SString& body, size_t at)
+{
+    if (body.GetLength() >= at + 2 && memcmp(body.GetText() + at, "\r\n", 2) == 0)
+        return at + 2;
+    int blank = body.Find(BLANK_LINE, int(at));
+    return blank < 0 ? 0 : size_t(blank) + BLANK_LINE.GetLength();
+}
+
 }  // namespace
 
 HttpResponse::HttpResponse(const SString& text)
@@ -58,25 +110,17 @@ bool HttpResponse::Parse(const SString& text)
         PrintHttpDiagnostic("HttpResponse::HttpResponse() - received funky data");
         return false;
     }
-    SString head = text.Substring(0, headEnd);
     SString body = text.Substring(headEnd + int(BLANK_LINE.GetLength()));
-
-    std::list<SString> lines;
-    head.Split(lines, LINE_END);
-    SString statusLine = lines.front();
-    lines.pop_front();
-    for (const SString& line : lines) {
-        std::list<SString> pieces;
-        line.Split(pieces, HEADER_SEPARATOR);
-        if (pieces.size() != 2) {
-            PrintHttpDiagnostic("HttpResponse::HttpResponse() - parsed bad header '", line, "'");
-            return false;
-        }
-        m_headerList.push_back(HttpParam(pieces.front(), pieces.back()));
-        m_headerTable[pieces.front()] = pieces.back();
+    SString statusLine;
+    SString badLine;
+    if (!SplitHead(text.Substring(0, headEnd), &statusLine, &m_headerList, &badLine)) {
+        PrintHttpDiagnostic("HttpResponse::HttpResponse() - parsed bad header '", badLine, "'");
+        return false;
     }
+    for (const HttpParam& header : m_headerList)
+        m_headerTable[header.name] = header.value;
 
-    if (GetHeaderValue("Transfer-Encoding") == "chunked") {
+    if (IsChunked(m_headerList)) {
         if (!UnchunkMessage(body, &m_body)) {
             PrintHttpDiagnostic("HttpResponse::HttpResponse() - bad chunked body");
             return false;
@@ -106,7 +150,7 @@ bool HttpResponse::ParseStatusLine(const SString& line)
     return true;
 }
 
-bool UnchunkMessage(const SString& body, SString* decoded)
+bool UnchunkMessage(const SString& body, SString* decoded, size_t* lastChunkEnd)
 {
     const char* text = body.GetText();
     size_t length = body.GetLength();
@@ -141,5 +185,51 @@ bool UnchunkMessage(const SString& body, SString* decoded)
         at += 2;
     }
     *decoded = SString(result.c_str(), static_cast<unsigned>(result.size()));
+    if (lastChunkEnd)
+        *lastChunkEnd = at;
     return true;
+}
+
+ReplyEnd FindReplyEnd(const SString& text)
+{
+    ReplyEnd end;
+    int headEnd = text.Find(BLANK_LINE);
+    SString statusLine;
+    SString bad;
+    std::list<HttpParam> headers;
+    if (headEnd < 0 || !SplitHead(text.Substring(0, headEnd), &statusLine, &headers, &bad))
+        return end;
+    size_t bodyStart = size_t(headEnd) + BLANK_LINE.GetLength();
+    if (IsChunked(headers)) {
+        // Only a text that ends in an empty line can hold the whole body;
+        // checking then alone keeps a long body from being decoded at
+        // every block.
+        if (text.GetLength() < bodyStart + BLANK_LINE.GetLength() ||
+            text.Substring(int(text.GetLength() - BLANK_LINE.GetLength())) != BLANK_LINE)
+            return end;
+        SString body = text.Substring(int(bodyStart));
+        SString decoded;
+        size_t lastChunkEnd = 0;
+        size_t trailerEnd = 0;
+        if (UnchunkMessage(body, &decoded, &lastChunkEnd) && (trailerEnd = TrailerEnd(body, lastChunkEnd)) != 0) {
+            end.declared = true;
+            end.length = bodyStart + trailerEnd;
+        }
+        return end;
+    }
+    // Any capitals: the length only says when to stop reading.
+    const SString* length = LastValue(headers, "Content-Length", true);
+    if (!length || length->IsEmpty())
+        return end;
+    const int MAX_DIGITS = 9;
+    size_t bodyLength = 0;
+    int digits = 0;
+    for (const char* c = length->GetText(); *c; ++c, ++digits) {
+        if (*c < '0' || *c > '9' || digits == MAX_DIGITS)
+            return end;
+        bodyLength = bodyLength * 10 + size_t(*c - '0');
+    }
+    end.declared = true;
+    end.length = bodyStart + bodyLength;
+    return end;
 }

@@ -5,6 +5,7 @@
 // prints one line on standard output and leaves the object malformed; the
 // client then drops it and reports a failed request.
 
+#include <cstddef>
 #include <list>
 
 #include "net/HttpParam.h"
@@ -49,5 +50,20 @@ private:
 // Decodes a chunked body into *decoded. Every chunk size must be hex digits
 // (an extension after ";" is ignored) ending its line, every chunk must lie
 // inside the body and end with CR LF, and the last chunk of size 0 must come;
-// anything else is false. Trailer lines after the last chunk are ignored.
-bool UnchunkMessage(const SString& body, SString* decoded);
+// anything else is false. Trailer lines after the last chunk are ignored;
+// *lastChunkEnd, when asked for, is where they begin.
+bool UnchunkMessage(const SString& body, SString* decoded, size_t* lastChunkEnd = nullptr);
+
+// Where a reply ends by what its head says, so that a server that keeps the
+// connection open after a whole reply need not be waited for.
+struct ReplyEnd {
+    // The head declares the end: "Content-Length" (its last value, decimal
+    // digits only), or a chunked body whose last chunk and trailer have come.
+    bool declared = false;
+    // The length of the whole reply, head included, when declared.
+    size_t length = 0;
+};
+// What `text`, the reply so far, declares. A chunked reply is declared only
+// once whole; a reply with neither header, or with a head that does not
+// parse, ends only when the server closes.
+ReplyEnd FindReplyEnd(const SString& text);

@@ -107,10 +107,18 @@ HttpResponse* GetResponse(int socket, const HttpLimits& limits, const HttpDeadli
 {
     std::string text;
     char block[RECEIVE_BLOCK];
+    ReplyEnd end;
     for (;;) {
         ssize_t received = recv(socket, block, sizeof(block), 0);
-        if (received == 0)
+        if (received == 0) {
+            // A close before the declared end cuts the reply short; its
+            // body is not the one the server sent.
+            if (end.declared) {
+                PrintHttpDiagnostic("GetResponse() - the reply ended early");
+                return nullptr;
+            }
             break;
+        }
         if (received < 0) {
             if (errno == EINTR)
                 continue;
@@ -131,6 +139,14 @@ HttpResponse* GetResponse(int socket, const HttpLimits& limits, const HttpDeadli
             return nullptr;
         }
         text.append(block, size_t(received));
+        if (!end.declared)
+            end = FindReplyEnd(SString(text.c_str(), static_cast<unsigned>(text.size())));
+        // The whole reply is in: whatever the server does with the
+        // connection now, nothing more is waited for.
+        if (end.declared && text.size() >= end.length) {
+            text.resize(end.length);
+            break;
+        }
         // A server that trickles its reply must still end it in time.
         if (deadline.WaitMs(1) == 0) {
             PrintHttpDiagnostic(LATE_REPLY);

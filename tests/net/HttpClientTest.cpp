@@ -108,6 +108,9 @@ TEST_F(HttpClientTest, HostileRepliesFailTheRequestWithOneCleanLine) {
         {"a zero byte", std::string("HTTP/1.1 200 OK\r\n\r\na\0b", 21), "GetResponse() - the reply holds a zero byte\n"},
         {"a huge reply", "HTTP/1.1 200 OK\r\n\r\n" + std::string(2 * 1024 * 1024, 'x'),
          "GetResponse() - the reply is too large\n"},
+        // "ERROR" cut short must not pass for another answer.
+        {"a close before the declared length", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nERR",
+         "GetResponse() - the reply ended early\n"},
     };
     for (const Case& c : cases) {
         ScriptedServer server(c.reply);
@@ -125,7 +128,11 @@ TEST_F(HttpClientTest, ServersThatNeverFinishFailWithinTheDeadline) {
     } cases[] = {
         {"silent", {"", ScriptedServer::SILENT}},
         {"trickling", {"HTTP/1.1 200 OK\r\n\r\n", ScriptedServer::TRICKLE}},
-        {"never closing", {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", ScriptedServer::KEEP_OPEN}},
+        {"never closing", {"HTTP/1.1 200 OK\r\n\r\nok", ScriptedServer::KEEP_OPEN}},
+        {"short of its length", {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nok", ScriptedServer::KEEP_OPEN}},
+        {"short of its last chunk",
+         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n", ScriptedServer::KEEP_OPEN}},
+        {"a length not in digits", {"HTTP/1.1 200 OK\r\nContent-Length: 2x\r\n\r\nok", ScriptedServer::KEEP_OPEN}},
     };
     for (const Case& c : cases) {
         ScriptedServer server(std::vector<ScriptedServer::Step>{c.step});
@@ -136,6 +143,38 @@ TEST_F(HttpClientTest, ServersThatNeverFinishFailWithinTheDeadline) {
         EXPECT_FALSE(reply) << c.what;
         // The limit is 1 s; the bound only shows the wait has an end.
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << c.what;
+    }
+}
+
+// A server that has sent a whole reply but keeps the connection open: the
+// end the head declares is the end. The limits are long, so a client that
+// waited for the close would fail these with a time-out.
+TEST_F(HttpClientTest, RepliesThatDeclareTheirEndNeedNoClose) {
+    struct Case {
+        const char* what;
+        std::string reply;
+        std::string body;
+    } cases[] = {
+        {"a length", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", "ok"},
+        {"a length in small letters", "HTTP/1.1 200 OK\r\ncontent-length: 2\r\n\r\nok", "ok"},
+        {"no body", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", ""},
+        {"bytes past the length", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nokHTTP/1.1 200 OK", "ok"},
+        {"a body of blank lines", "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n\r\n\r\n\r\n\r\n", "\r\n\r\n\r\n\r\n"},
+        {"chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n", "abcde"},
+        {"chunks and a trailer",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\nX-Sum: 1\r\n\r\n", "abc"},
+        {"a length beside chunks",
+         "HTTP/1.1 200 OK\r\nContent-Length: 99\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n", "ok"},
+    };
+    for (const Case& c : cases) {
+        ScriptedServer server(std::vector<ScriptedServer::Step>{{c.reply, ScriptedServer::KEEP_OPEN}});
+        HttpHost host = Loopback(server.GetPort());
+        host.limits.idleMs = 30000;
+        host.limits.totalMs = 30000;
+        RefPtr<HttpResponse> reply = Get(host);
+        ASSERT_TRUE(reply) << c.what;
+        EXPECT_TRUE(reply->Succeeded()) << c.what;
+        EXPECT_EQ(Text(reply->GetData()), c.body) << c.what;
     }
 }
 
