@@ -162,10 +162,15 @@ void AppearancePrefs::BuildListBox(Preference* store)
     for (const RefPtr<PrefGlorpItem>& entry : store->GetPrefGlorpItemList()) {
         RefPtr<GlorpBuilderListBoxItem> row;
         row.Own(new GlorpBuilderListBoxItem(m_listBox.Get(), m_application, entry.Get()));
-        row->LoadImage(group);
+        // The player heard of a broken sheet when it first failed.
+        if (entry->HasLoadFailed()) {
+            row->SetFailed();
+        } else {
+            row->LoadImage(group);
+        }
         if (entry.Get() == store->GetCurrentPrefGlorpItem()) {
             m_listBox->SetSelected(row.Get());
-            store->SetAppearanceListBoxItem(row.Get());
+            store->SetAppearanceListBoxItem(row.Get(), entry.Get());
         }
         AppendRow(row.Get());
     }
@@ -198,33 +203,40 @@ void AppearancePrefs::RemovePrefGlorpItem(GlorpBuilderListBoxItem* row)
     }
     RefPtr<GlorpBuilderListBoxItem> held(row);
     m_listBox->Remove(row);
-    m_listBox->SelectFirstListBoxItem();
+    SelectCurrentRow();
     LayOut();
     m_scrollbar->ResetScrollBar();
 }
 
 void AppearancePrefs::MarkFailed(const SString& path)
 {
-    Preference* store = m_application->GetPreference();
     bool selectedFailed = false;
     for (const RefPtr<GWListBoxItem>& item : m_listBox->GetItems()) {
         GlorpBuilderListBoxItem* row = static_cast<GlorpBuilderListBoxItem*>(item.Get());
-        if (row->GetEntry()->GetCustomGlorpPath() == path && row != FirstRow()) {
+        if (row->GetEntry()->GetCustomGlorpPath() == path && item != m_listBox->GetItems().front()) {
             row->SetFailed();
             selectedFailed = selectedFailed || row->IsSelected();
         }
     }
+    // Chosen before its sheet failed: the set played with is the default
+    // again, and so is the selection.
     if (selectedFailed) {
-        m_listBox->SelectFirstListBoxItem();
-        store->SetAppearanceListBoxItem(FirstRow());
+        SelectCurrentRow();
     }
     m_application->Repaint();
 }
 
-GlorpBuilderListBoxItem* AppearancePrefs::FirstRow() const
+void AppearancePrefs::SelectCurrentRow()
 {
-    const auto& items = m_listBox->GetItems();
-    return items.empty() ? nullptr : static_cast<GlorpBuilderListBoxItem*>(items.front().Get());
+    Preference* store = m_application->GetPreference();
+    for (const RefPtr<GWListBoxItem>& item : m_listBox->GetItems()) {
+        GlorpBuilderListBoxItem* row = static_cast<GlorpBuilderListBoxItem*>(item.Get());
+        if (row->GetEntry() == store->GetCurrentPrefGlorpItem()) {
+            m_listBox->SetSelected(row);
+            store->SetAppearanceListBoxItem(row, row->GetEntry());
+            return;
+        }
+    }
 }
 
 void AppearancePrefs::LayOut()
@@ -253,12 +265,22 @@ void CustomGlorpAssetHandler::OnLoadFail(AssetGroup*, SString path)
     if (current != first && current->GetCustomGlorpPath() == path) {
         store->SetCurrentPrefGlorpItem(first);
     }
+    // Unseen while the page is gone: the next showing tells it.
     if (!IsAttached()) {
         return;
     }
+    bool untold = false;
+    for (const RefPtr<PrefGlorpItem>& entry : store->GetPrefGlorpItemList()) {
+        if (entry.Get() != first && entry->GetCustomGlorpPath() == path && !entry->HasLoadFailed()) {
+            entry->SetLoadFailed();
+            untold = true;
+        }
+    }
     m_page->MarkFailed(path);
-    GWMessageBox::Show(m_application, "Loading failed.", "Invalid custom glorp image", GWMessageBox::OK_BUTTON,
-                       nullptr, nullptr);
+    if (untold) {
+        GWMessageBox::Show(m_application, "Loading failed.", "Invalid custom glorp image", GWMessageBox::OK_BUTTON,
+                           nullptr, nullptr);
+    }
 }
 
 void GlorpBuilderButtonHandler::OnMouseReleased(Application* application, MouseButton)
@@ -274,7 +296,10 @@ void GlorpBuilderButtonHandler::OnMouseReleased(Application* application, MouseB
 void EditCustomGlorpSetHandler::OnMouseReleased(Application* application, MouseButton)
 {
     Preference* store = application->GetPreference();
-    if (!IsBuilderSetPath(store->GetCurrentPrefGlorpItem()->GetCustomGlorpPath())) {
+    // The builder edits the current set; a selected row that could not be
+    // read is never current.
+    PrefGlorpItem* selected = store->GetSelectedPrefGlorpItem();
+    if (selected != store->GetCurrentPrefGlorpItem() || !IsBuilderSetPath(selected->GetCustomGlorpPath())) {
         GWMessageBox::Show(application, CUSTOM_GLORP_TITLE, "You cannot edit this glorp set", GWMessageBox::OK_BUTTON,
                            nullptr, nullptr);
         return;
@@ -315,12 +340,15 @@ void CustomGlorpsImportHandler::OnMouseReleased(Application* application, MouseB
 
 void CustomGlorpOnSelectHandler::OnMousePressed(Application* application, MouseButton button)
 {
-    if (IsWheel(button) || m_row->HasFailed()) {
+    if (IsWheel(button)) {
         return;
     }
+    // A row without pieces is selected for "Remove Set" only, never played.
     Preference* store = application->GetPreference();
-    store->SetCurrentPrefGlorpItem(m_entry);
-    store->SetAppearanceListBoxItem(m_row);
+    if (!m_row->HasFailed()) {
+        store->SetCurrentPrefGlorpItem(m_entry);
+    }
+    store->SetAppearanceListBoxItem(m_row, m_entry);
     application->Repaint();
 }
 

@@ -35,8 +35,8 @@ inline constexpr const char* GLORP_SET_OPEN_PATTERN = "*";
 inline constexpr const char* IN_GAME_GLORP_MSG =
     "*Changes made to the current glorp set will go into effect next game.*";
 
-// Loads the rows' sheets. A sheet that fails is reported once, its rows
-// stay empty, and its set stops being the one played with.
+// Loads the rows' sheets. A sheet that fails is reported once in the run,
+// its rows stay empty, and its set stops being the one played with.
 class CustomGlorpAssetHandler final : public PageLoadHandler {
 public:
     CustomGlorpAssetHandler(Application* application, AppearancePrefs* page)
@@ -64,15 +64,17 @@ public:
     // rows' sheets. The font is not used: the page has its own.
     void Initialize(Application* application, GWPanel* panel, GWTab* tab, Font* font);
 
-    // A row for every set of the store, the current one selected.
+    // A row for every set of the store, the current one selected; a set
+    // whose sheet failed before gets an empty row and is not loaded again.
     void BuildListBox(Preference* store);
     // Appends an unselected row for a set the store has just added.
     void AddToListBox(PrefGlorpItem* entry);
-    // Takes the row out of the list and selects the first; a row the list
-    // does not have changes nothing.
+    // Takes the row out of the list and selects the current set's row; a
+    // row the list does not have changes nothing.
     void RemovePrefGlorpItem(GlorpBuilderListBoxItem* row);
     // Every row of the path shows nothing from now on; when the selected
-    // row was one of them, the first row (the default set) takes its place.
+    // row was one of them, the current set's row (the default set's, when
+    // the failed set was current) takes its place.
     void MarkFailed(const SString& path);
 
     GWListBox* GetListBox() const { return m_listBox.Get(); }
@@ -84,7 +86,8 @@ private:
 
     void AppendRow(GlorpBuilderListBoxItem* row);
     void LayOut();
-    GlorpBuilderListBoxItem* FirstRow() const;
+    // Selects the row of the store's current set and tells the store.
+    void SelectCurrentRow();
 
     Application* m_application = nullptr;
     RefPtr<GWListBox> m_listBox;

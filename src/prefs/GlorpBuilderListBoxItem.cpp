@@ -32,8 +32,7 @@ void GlorpBuilderListBoxItem::LoadImage(AssetGroup* group)
 
 void GlorpBuilderListBoxItem::MouseReleased(Application* application, MouseButton button)
 {
-    // A row without pieces is never chosen.
-    if (button == MOUSE_WHEEL_UP || button == MOUSE_WHEEL_DOWN || m_failed) {
+    if (button == MOUSE_WHEEL_UP || button == MOUSE_WHEEL_DOWN) {
         return;
     }
     GWControl::MouseReleased(application, button);
@@ -50,19 +49,21 @@ void GlorpBuilderListBoxItem::OnDraw(Application*, Graphics* graphics)
 
 void GlorpBuilderListBoxItem::DrawNonBuilderGlorps(Graphics* graphics)
 {
-    if (m_failed) {
-        return;
-    }
-    if (!m_glorpSet) {
+    if (!m_failed && !m_glorpSet) {
         m_image = m_application->GetAssetLoader()->GetImage(m_handle);
         if (m_image == nullptr) {
             return;
         }
         m_glorpSet = MakeRef<SingleImageGlorpSet>(m_image, SHEET_COLUMNS);
     }
+    // A failed row shows its selection too, so the player sees what
+    // "Remove Set" will take.
     if (IsSelected()) {
         graphics->DrawRect(Color(Color::Blue.r, Color::Blue.g, Color::Blue.b, 0.4f), Vec3::Origin,
                            Size(WIDTH, HEIGHT));
+    }
+    if (m_failed) {
+        return;
     }
     for (int kind = 1; kind <= SHEET_COLUMNS; ++kind) {
         graphics->PushTransform();

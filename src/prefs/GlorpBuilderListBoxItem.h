@@ -3,7 +3,7 @@
 // One row of the "Game" page's piece-set list: the eight pieces of one set
 // of the settings store, drawn from its sheet once the page's load has it,
 // with a red frame under the mouse and a blue veil while it is the
-// selected row. A row whose sheet failed to load stays empty.
+// selected row. A row whose sheet failed to load stays empty but for these.
 
 #include "asset/AssetGroup.h"
 #include "gw/GWListBoxItem.h"
@@ -24,12 +24,12 @@ public:
     void LoadImage(AssetGroup* group);
 
     PrefGlorpItem* GetEntry() const { return m_entry.Get(); }
-    // The sheet could not be read: the row shows no pieces and its set can
-    // no longer be chosen.
+    // The sheet could not be read: the row shows no pieces and its set is
+    // never played with; it can still be selected, to be removed.
     void SetFailed() { m_failed = true; }
     bool HasFailed() const { return m_failed; }
 
-    // GWControl: the wheel selects nothing, nor does any button on a failed row.
+    // GWControl: the wheel selects nothing.
     void MouseReleased(Application* application, MouseButton button) override;
     // GWListBoxItem
     void OnDraw(Application* application, Graphics* graphics) override;

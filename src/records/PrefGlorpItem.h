@@ -17,6 +17,10 @@ public:
     bool IsRelativePath() const { return m_relative; }
     // No entry is ever made from a builder set held in memory.
     bool IsCustomGlorpSet() const { return false; }
+    // The set's sheet could not be read, and the player has been told; for
+    // the rest of the run its row stays empty and it is not loaded again.
+    void SetLoadFailed() { m_loadFailed = true; }
+    bool HasLoadFailed() const { return m_loadFailed; }
 
 protected:
     ~PrefGlorpItem() override = default;
@@ -24,4 +28,5 @@ protected:
 private:
     SString m_path;
     bool m_relative;
+    bool m_loadFailed = false;
 };

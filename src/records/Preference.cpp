@@ -259,19 +259,32 @@ PrefGlorpItem* Preference::FindGlorpSet(const SString& path) const {
     return nullptr;
 }
 
+void Preference::SetAppearanceListBoxItem(GlorpBuilderListBoxItem* row, PrefGlorpItem* entry) {
+    m_currentGlorpRow = row;
+    m_selectedGlorpSet = entry;
+}
+
+PrefGlorpItem* Preference::GetSelectedPrefGlorpItem() const {
+    auto selected = std::find(m_glorpSets.begin(), m_glorpSets.end(), m_selectedGlorpSet);
+    return selected != m_glorpSets.end() ? selected->Get() : m_currentGlorpSet.Get();
+}
+
 void Preference::RemovePrefGlorpItem() {
-    if (m_currentGlorpSet == m_glorpSets.front()) {
+    RefPtr<PrefGlorpItem> removed(GetSelectedPrefGlorpItem());
+    if (removed == m_glorpSets.front()) {
         if (m_services)
             m_services->ShowMessageBox("Custom Glorp", "You cannot remove the default glorp set.  ");
         return;
     }
-    if (m_services && m_currentGlorpRow)
-        m_services->RemovePrefGlorpItem(m_currentGlorpRow);
+    GlorpBuilderListBoxItem* row = m_currentGlorpRow;
     m_currentGlorpRow = nullptr;
-    auto current = std::find(m_glorpSets.begin(), m_glorpSets.end(), m_currentGlorpSet);
-    if (current != m_glorpSets.end())
-        m_glorpSets.erase(current);
-    m_currentGlorpSet = m_glorpSets.front();
+    m_selectedGlorpSet = nullptr;
+    m_glorpSets.erase(std::find(m_glorpSets.begin(), m_glorpSets.end(), removed));
+    if (removed == m_currentGlorpSet)
+        m_currentGlorpSet = m_glorpSets.front();
+    // The page selects the current set's row again and says so.
+    if (m_services && row)
+        m_services->RemovePrefGlorpItem(row);
 }
 
 Preference::GlorpSetList Preference::GetPrefGlorpItemList() const { return m_glorpSets; }

@@ -129,12 +129,18 @@ public:
     PrefGlorpItem* AddGlorpSet(const SString& path);
     // The user's entry for this file, or null.
     PrefGlorpItem* FindGlorpSet(const SString& path) const;
-    // Removes the current entry and makes the default set current; refuses,
-    // with a message, to remove the default set.
+    // Removes the selected entry and its row, and makes the default set
+    // current when that entry was; refuses, with a message, to remove the
+    // default set. The set's file is not touched.
     void RemovePrefGlorpItem();
     GlorpSetList GetPrefGlorpItemList() const;
     void AddToListAppearPref(PrefGlorpItem* item);
-    void SetAppearanceListBoxItem(GlorpBuilderListBoxItem* row) { m_currentGlorpRow = row; }
+    // The row selected on the "Game" page and the entry it shows: the one
+    // "Remove Set" and "Edit Set" act on. Usually the current entry's row; a
+    // row whose sheet failed to load can be selected but never made current.
+    void SetAppearanceListBoxItem(GlorpBuilderListBoxItem* row, PrefGlorpItem* entry);
+    // The selected entry, or the current one while no row is selected.
+    PrefGlorpItem* GetSelectedPrefGlorpItem() const;
 
     // The list itself: the window switches entries on and off in place.
     BackgroundList& GetImageInfoPrefs() { return m_backgrounds; }
@@ -213,6 +219,7 @@ private:
     MainMenuState* m_mainMenu = nullptr;
     RefPtr<PrefGlorpItem> m_currentGlorpSet;
     GlorpBuilderListBoxItem* m_currentGlorpRow = nullptr;
+    RefPtr<PrefGlorpItem> m_selectedGlorpSet;  // the entry m_currentGlorpRow shows
     int m_storedPrefs[PREF_VAR_COUNT];
     int m_workingPrefs[PREF_VAR_COUNT];
     BackgroundList m_backgrounds;

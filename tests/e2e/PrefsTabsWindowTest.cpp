@@ -25,8 +25,10 @@ const std::pair<int, int> GAME_TAB(210, 50);
 const std::pair<int, int> BACKGROUND_TAB(452, 50);
 const std::pair<int, int> GAME_IMPORT(640, 315);
 const std::pair<int, int> BACKGROUND_IMPORT(675, 390);
+const std::pair<int, int> GAME_REMOVE(640, 280);
 const std::pair<int, int> SECOND_ROW(450, 280);
 const std::pair<int, int> OK_BUTTON(640, 453);
+const std::pair<int, int> CANCEL_BUTTON(640, 493);
 const std::pair<int, int> START_PICTURE(400, 270);
 const std::pair<int, int> END_GAME(400, 343);
 
@@ -41,6 +43,9 @@ const std::string DIMMED_TEAL = "10,100,60";
 const Points WINDOW = Grid(100, 150, 700, 560, 25);
 // The eight pieces of the list's second row, each 51 apart and 36 wide.
 const Points SECOND_ROW_PIECES = {{178, 278 + STRIP}, {229, 278 + STRIP}, {433, 278 + STRIP}, {535, 278 + STRIP}};
+const Points THIRD_ROW_PIECES = {{178, 323 + STRIP}, {229, 323 + STRIP}, {433, 323 + STRIP}, {535, 323 + STRIP}};
+// Inside the second row, between its pieces (an empty row shows only the page there).
+const Points SECOND_ROW_GAPS = {{205, 262 + STRIP}, {256, 262 + STRIP}, {460, 262 + STRIP}};
 const Points FIRST_THUMBNAIL = Grid(190, 165, 270, 240, 20);
 const Points BOARD = Grid(30, 40, 620, 480, 30);
 const Points PAUSE_PANEL = Grid(220, 190, 580, 250, 6);
@@ -53,10 +58,10 @@ int Count(const Pixels& pixels, const std::string& colour)
 class PrefsTabsWindowTest : public GameWindowFixture {
 protected:
     // A settings file the game reads whole: the default settings, the
-    // default piece set and, when given, the player's picture `pieces` as
-    // the set chosen; and no backgrounds, so that the one imported is the
-    // only one a game can show.
-    void WriteSettingsWithoutBackgrounds(const std::string& pieces = "")
+    // default piece set and these of the player's (the last flagged is
+    // current), and no backgrounds, so that the one imported is the only one
+    // a game can show.
+    void WriteSettingsWithoutBackgrounds(const std::vector<std::pair<std::string, bool>>& pieceSets = {})
     {
         std::string bytes = "PRF17";
         auto number = [&bytes](int value) {
@@ -67,15 +72,16 @@ protected:
         for (int value : {0, 0, 1, 0, 1, 0, 0, 1, 1, 25, 1, 1, 100, 100, 0, 0}) {
             number(value);
         }
-        const std::string defaultSet = "Themes/default/Images/glorps_default.png";
-        number(pieces.empty() ? 1 : 2);
-        number(static_cast<int>(defaultSet.size()));
-        bytes += defaultSet;
-        number(pieces.empty() ? 1 : 0);
-        if (!pieces.empty()) {
-            number(static_cast<int>(pieces.size()));
-            bytes += pieces;
-            number(1);
+        auto text = [&](const std::string& value) {
+            number(static_cast<int>(value.size()));
+            bytes += value;
+        };
+        number(1 + static_cast<int>(pieceSets.size()));
+        text("Themes/default/Images/glorps_default.png");
+        number(pieceSets.empty() ? 1 : 0);
+        for (const auto& [path, current] : pieceSets) {
+            text(path);
+            number(current ? 1 : 0);
         }
         number(0);  // the music title
         number(0);  // backgrounds
@@ -170,12 +176,81 @@ TEST_F(PrefsTabsWindowTest, AHostilePictureChosenAsThePieceSetPlaysTheDefaultPie
         ASSERT_NE(file, nullptr);
         ASSERT_EQ(fwrite(hostile.bytes.data(), 1, hostile.bytes.size(), file), hostile.bytes.size());
         ASSERT_EQ(fclose(file), 0);
-        WriteSettingsWithoutBackgrounds(path);
+        WriteSettingsWithoutBackgrounds({{path, true}});
         Launch();
         Pixels board = StartGame();
         EXPECT_FALSE(AllAlike(board)) << "no game to play";
         Quit();
     }
+}
+
+// A piece set whose picture cannot be read: told of once, its row can be
+// selected, and "Remove Set" takes that row and not the set played with.
+TEST_F(PrefsTabsWindowTest, ABrokenPieceSetIsToldOnceAndRemoveSetTakesExactlyItsRow)
+{
+    std::string broken = Scratch() + "/broken.png";
+    std::string sheet = Scratch() + "/pieces.png";
+    FILE* file = fopen(broken.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_GE(fputs("no picture in here", file), 0);
+    ASSERT_EQ(fclose(file), 0);
+    ASSERT_TRUE(WritePng(sheet, 512, 64, SolidPixels(512, 64, 255, 0, 255, 255)));
+    WriteSettingsWithoutBackgrounds({{broken, false}, {sheet, true}});
+    Launch();
+
+    // The report comes up over the window as soon as the sheets are read,
+    // whichever page is in front, and takes every click until Return takes
+    // it down; the Game page then shows the played set's pieces.
+    ClickAndWait(MENU_PREFERENCES, WINDOW);
+    const Pixels magenta(THIRD_ROW_PIECES.size(), MAGENTA);
+    bool shown = PollUntil(CHANGE_DEADLINE, 100, [&] {
+        PressKeys(window, "Return");
+        ClickOn(GAME_TAB);
+        return WaitForPixels(window, THIRD_ROW_PIECES, magenta, 300) == magenta;
+    });
+    ASSERT_TRUE(shown) << "the played set's row shows no pieces";
+    Pixels page = WaitForSteady(WINDOW);
+
+    // Opened again, the page looks the same: nothing more is told.
+    Pixels open = Now(WINDOW);
+    ClickOn(CANCEL_BUTTON);
+    EXPECT_NE(WaitForPixelsChange(window, WINDOW, open), open) << "the window stayed";
+    ClickAndWait(MENU_PREFERENCES, WINDOW);
+    ClickOn(GAME_TAB);
+    WaitForPixels(window, THIRD_ROW_PIECES, magenta);
+    EXPECT_EQ(WaitForSteady(WINDOW), page) << "the broken set was told of again";
+
+    // The broken row is selected (its veil shows), then removed: the played
+    // set moves up into its place and stays the one played.
+    // Under the pointer a row shows a red frame; only a selected row keeps
+    // a look of its own once the pointer has gone.
+    Pixels empty = WaitForSteady(SECOND_ROW_GAPS);
+    Move(SECOND_ROW.first, SECOND_ROW.second);
+    WaitForPixelsChange(window, SECOND_ROW_GAPS, empty);
+    Pixels hovered = WaitForSteady(SECOND_ROW_GAPS);
+    ClickOn(SECOND_ROW);
+    Move(700, 560);
+    EXPECT_TRUE(PollUntil(CHANGE_DEADLINE, 50, [&] {
+        Pixels now = Now(SECOND_ROW_GAPS);
+        return now != empty && now != hovered;
+    })) << "the broken row was not selected";
+    ClickOn(GAME_REMOVE);
+    Pixels pieces = WaitForPixels(window, SECOND_ROW_PIECES, magenta);
+    EXPECT_EQ(pieces, magenta) << "the played set's row did not move up";
+
+    open = Now(WINDOW);
+    ClickOn(OK_BUTTON);
+    EXPECT_NE(WaitForPixelsChange(window, WINDOW, open), open) << "the window stayed";
+    std::string settings;
+    PollUntil(CHANGE_DEADLINE, 50, [&] {
+        settings = DataFile("PrefSaver.dat");
+        return settings.find(broken) == std::string::npos;
+    });
+    EXPECT_EQ(settings.find(broken), std::string::npos) << "the broken set is still listed";
+    size_t played = settings.find(sheet);
+    ASSERT_NE(played, std::string::npos) << "the played set was removed";
+    EXPECT_EQ(settings.substr(played + sheet.size(), 4), std::string("\1\0\0\0", 4)) << "no longer the current set";
+    Quit();
 }
 
 }  // namespace

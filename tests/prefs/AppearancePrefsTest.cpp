@@ -219,7 +219,7 @@ TEST_F(AppearancePrefsTest, RemovingTheCurrentUserSetSelectsTheDefaultAndKeepsIt
     EXPECT_TRUE(std::filesystem::exists(picture));
 }
 
-TEST_F(AppearancePrefsTest, ATextFileImportedIsReportedShowsNothingAndCanNeverBecomeCurrent)
+TEST_F(AppearancePrefsTest, ATextFileImportedIsReportedAndShowsNothing)
 {
     std::string text = MakeFile("notes.txt", "just some words");
     store.Show(PREFERENCE_TAB_APPEARANCE);
@@ -228,17 +228,69 @@ TEST_F(AppearancePrefsTest, ATextFileImportedIsReportedShowsNothingAndCanNeverBe
     FinalizeUntil([this] { return Shows("Invalid custom glorp image"); });
     ExpectMessage("Loading failed.", "Invalid custom glorp image");
     EXPECT_EQ(PiecesOf(Row(1)), 0);
-
-    // The row stays, shows nothing (the red frame only under the mouse)
-    // and its set is never chosen.
-    Click(Row(1));
-    EXPECT_TRUE(Row(0)->IsSelected());
-    EXPECT_EQ(Current(), DEFAULT_GLORP_SET_PATH);
+    // The red frame only, under the mouse.
+    Vec3 at = Row(1)->GetPosition();
+    app.GetStacks().DispatchMouseMoved(&app, static_cast<int>(at.x + 20), static_cast<int>(at.y + 20), 0, 0);
     graphics.Clear();
     Row(1)->OnDraw(&app, &graphics);
     ASSERT_EQ(graphics.draws.size(), 1u);
     EXPECT_EQ(graphics.draws[0].color, Color::Red);
     EXPECT_EQ(store.GetPrefGlorpItemList().size(), 2u);
+}
+
+// A set whose sheet fails is told of once in the run; its row can be
+// selected, so "Remove Set" takes it and nothing else, but never played
+// with or edited.
+TEST_F(AppearancePrefsTest, ABrokenSetIsToldOnceAndItsRowIsSelectedForRemovalOnly)
+{
+    std::string broken = MakeFile("broken.gbd", "BAD");
+    std::string played = MakeFile("mine.png", "PNG sheet");
+    store.Show(PREFERENCE_TAB_APPEARANCE);
+    Import(broken);
+    Import(played);
+    ASSERT_EQ(RowCount(), 3u);
+    FinalizeUntil([this] { return Shows("Invalid custom glorp image"); });
+    ExpectMessage("Loading failed.", "Invalid custom glorp image");
+    WaitForPieces(2);
+    Click(Row(2));
+    ASSERT_EQ(Current(), played);
+
+    Click(Row(1));
+    EXPECT_TRUE(Row(1)->IsSelected());
+    EXPECT_FALSE(Row(2)->IsSelected());
+    EXPECT_EQ(Current(), played);
+    EXPECT_EQ(PiecesOf(Row(1)), 0);
+    bool veiled = false;
+    for (const DrawRecord& draw : graphics.draws) {
+        veiled = veiled || (draw.color.b == Color::Blue.b && draw.color.a == 0.4f);
+    }
+    EXPECT_TRUE(veiled) << "the selected row does not show it";
+    Click(Button("Edit Set"));
+    ExpectMessage("Custom Glorp", "You cannot edit this glorp set");
+    EXPECT_FALSE(store.IsGlorpBuilderRunning());
+
+    // Opened again: the broken row is empty and nothing is told. Its sheet
+    // came before the played one, whose pieces show once both are done.
+    PressCancel();
+    store.Show(PREFERENCE_TAB_APPEARANCE);
+    WaitForPieces(2);
+    EXPECT_FALSE(Shows("Invalid custom glorp image"));
+    EXPECT_EQ(PiecesOf(Row(1)), 0);
+    EXPECT_TRUE(Row(2)->IsSelected());
+
+    Click(Row(1));
+    Click(Button("Remove Set"));
+    ASSERT_EQ(RowCount(), 2u);
+    EXPECT_EQ(Row(1)->GetEntry()->GetCustomGlorpPath(), played.c_str());
+    EXPECT_TRUE(Row(1)->IsSelected());
+    EXPECT_EQ(Current(), played);
+    EXPECT_EQ(store.FindGlorpSet(broken.c_str()), nullptr);
+    EXPECT_EQ(store.GetPrefGlorpItemList().size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(broken));
+    // The selection is the played set's again: a second press takes it.
+    Click(Button("Remove Set"));
+    EXPECT_EQ(RowCount(), 1u);
+    EXPECT_EQ(Current(), DEFAULT_GLORP_SET_PATH);
 }
 
 TEST_F(AppearancePrefsTest, APictureTooLargeToDecodeIsRefusedWithItsSize)

@@ -273,7 +273,7 @@ TEST_F(PreferenceTest, RemovingAPieceSetFallsBackToTheDefault) {
 
     store.SetCurrentPrefGlorpItem(mine);
     GlorpBuilderListBoxItem* row = Handle<GlorpBuilderListBoxItem>(mine);
-    store.SetAppearanceListBoxItem(row);
+    store.SetAppearanceListBoxItem(row, mine);
     store.RemovePrefGlorpItem();
     EXPECT_EQ(store.GetCurrentPrefGlorpItem(), defaultSet);
     ASSERT_EQ(store.GetPrefGlorpItemList().size(), 2u);
@@ -288,6 +288,24 @@ TEST_F(PreferenceTest, RemovingAPieceSetFallsBackToTheDefault) {
     EXPECT_EQ(services.messages[0].title, "Custom Glorp");
     EXPECT_EQ(services.messages[0].text, "You cannot remove the default glorp set.  ");
     EXPECT_EQ(services.removedGlorpRows.size(), 1u);
+}
+
+// A selected row that is not the current set's (its sheet failed): that
+// entry goes, and the set played with stays.
+TEST_F(PreferenceTest, RemovingTakesTheSelectedEntryEvenWhenAnotherIsCurrent) {
+    PrefGlorpItem* played = store.AddGlorpSet("/home/me/played.png");
+    PrefGlorpItem* broken = store.AddGlorpSet("/home/me/broken.png");
+    store.SetCurrentPrefGlorpItem(played);
+    GlorpBuilderListBoxItem* row = Handle<GlorpBuilderListBoxItem>(broken);
+    store.SetAppearanceListBoxItem(row, broken);
+    EXPECT_EQ(store.GetSelectedPrefGlorpItem(), broken);
+    store.RemovePrefGlorpItem();
+    EXPECT_EQ(store.GetCurrentPrefGlorpItem(), played);
+    ASSERT_EQ(store.GetPrefGlorpItemList().size(), 2u);
+    EXPECT_EQ(store.GetPrefGlorpItemList()[1].Get(), played);
+    EXPECT_EQ(services.removedGlorpRows, (std::vector<GlorpBuilderListBoxItem*>{row}));
+    // Nothing selected now: the current entry stands in.
+    EXPECT_EQ(store.GetSelectedPrefGlorpItem(), played);
 }
 
 TEST_F(PreferenceTest, BackgroundForPlayComesFromTheEnabledList) {
