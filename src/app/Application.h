@@ -46,6 +46,12 @@ public:
 
     // Asks for the next frame to be drawn; at most one repaint per frame.
     virtual void Repaint() = 0;
+    // Draws a frame now, for a screen that is about to hold the main thread.
+    virtual void PaintNow() = 0;
+    // Drops the keys, buttons and motion that queued while the main thread
+    // was held, and the releases still to come of keys and buttons pressed
+    // meanwhile; a quit or a window event stays queued.
+    virtual void DiscardQueuedInput() = 0;
 
     virtual Graphics* GetGraphics() = 0;
     virtual SoundPlayer* GetSoundPlayer() = 0;

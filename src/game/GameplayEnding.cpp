@@ -5,6 +5,7 @@
 #include "board/GameModel.h"
 #include "game/GameplayState.h"
 #include "game/HighScoreEntryDialog.h"
+#include "game/PostingScoreNotice.h"
 #include "gw/GWEventHandler.h"
 #include "gw/GWMessageBox.h"
 #include "net/GlorpNet.h"
@@ -157,7 +158,12 @@ void GameplayState::SubmitScoreOnline(SString name, int score, bool forced)
     }
     RefPtr<GlorpNet> net;
     net.Own(new GlorpNet());
-    if (PostScoreOnline(net.Get(), preference, m_highScores, name, m_gameType, m_model->GetGameStatistics())) {
+    bool posted;
+    {
+        PostingScoreNotice notice(m_app);
+        posted = PostScoreOnline(net.Get(), preference, m_highScores, name, m_gameType, m_model->GetGameStatistics());
+    }
+    if (posted) {
         ReturnToMenu();
     } else {
         GWMessageBox::Show(m_app, POST_ERROR_TITLE, POST_ERROR_TEXT, GWMessageBox::OK_BUTTON,

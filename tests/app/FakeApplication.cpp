@@ -29,6 +29,14 @@ void FakeApplication::SetTheme(Theme* theme)
     m_theme = theme;
 }
 
+void FakeApplication::PaintNow()
+{
+    ++m_paintsNow;
+    if (m_graphics != nullptr) {
+        m_stacks.DispatchRepaint(this, m_graphics);
+    }
+}
+
 void FakeApplication::SetUpdateRate(int framesPerSecond)
 {
     VERIFY(framesPerSecond > 0);

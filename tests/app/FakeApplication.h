@@ -40,6 +40,8 @@ public:
     void SetResourceFolder(SString folder) { m_resourceFolder = folder; }
 
     int GetRepaintCount() const { return m_repaints; }
+    int GetPaintNowCount() const { return m_paintsNow; }
+    int GetDiscardCount() const { return m_discards; }
     int GetCaptureCount() const { return m_captureRequests; }
     bool IsMouseCaptured() const { return m_captureRequests > 0; }
     bool IsMenuBarHeld() const { return m_menuBarHolds > 0; }
@@ -57,6 +59,9 @@ public:
     void AddUpdateHandler(UpdateHandler* handler) override { m_stacks.AddUpdateHandler(handler, m_now); }
     void RemoveUpdateHandler(UpdateHandler* handler) override { m_stacks.RemoveUpdateHandler(handler); }
     void Repaint() override { ++m_repaints; }
+    // Draws the stacks into the renderer handed in, when there is one.
+    void PaintNow() override;
+    void DiscardQueuedInput() override { ++m_discards; }
     Graphics* GetGraphics() override { return m_graphics; }
     SoundPlayer* GetSoundPlayer() override { return m_soundPlayer; }
     AssetLoader* GetAssetLoader() override { return m_assetLoader; }
@@ -100,6 +105,8 @@ private:
     SString m_resourceFolder;
     SString m_title;
     int m_repaints = 0;
+    int m_paintsNow = 0;
+    int m_discards = 0;
     int m_captureRequests = 0;
     int m_menuBarHolds = 0;
     int m_stops = 0;

@@ -10,6 +10,7 @@
 
 #include "GameWindowFixture.h"
 #include "net/ReferenceService.h"
+#include "net/ScriptedServer.h"
 
 namespace {
 
@@ -151,6 +152,42 @@ TEST_F(MenuStripWindowTest, ArmageddonScoresAreKeptOfferedOnlineAndTheChoicesLas
     // The mode chosen from the strip is the one the next run opens on.
     Launch();
     EXPECT_EQ(WaitForPixels(window, DESCRIPTION, armageddon), armageddon);
+    Quit();
+}
+
+// A service that takes each request and never answers: the submission
+// holds the game for its three requests' limits. Meanwhile the name entry
+// and the question are gone and "Posting score..." is up, and a key pressed
+// during the wait does not close the error box that follows.
+TEST_F(MenuStripWindowTest, AWaitForTheServiceShowsANoticeAndKeysPressedMeanwhileAreDropped)
+{
+    ScriptedServer service(std::vector<ScriptedServer::Step>(3, {"", ScriptedServer::SILENT}));
+    Launch({"GLORP_SCORE_SERVICE=127.0.0.1:" + std::to_string(service.GetPort())});
+    Pixels single = Now(DESCRIPTION);
+    ChooseFromStrip(MODE_MENU_X, ARMAGEDDON_Y);
+    ASSERT_NE(WaitForPixelsChange(window, DESCRIPTION, single), single) << "not Armageddon";
+    ChooseGameNumber(SCORING_GAME);
+    StartGame(GAME_MENU_X, START_GAME_Y);
+    PlayOneScoringShot();
+    EndWithTheName("D i");
+    Pixels question = Now(MIDDLE);
+    Pixels side = Now(SCORES);
+    PressKeys(window, "Return");
+    Pixels notice = WaitForPixelsChange(window, MIDDLE, question);
+    // Seen while the service still holds the first requests.
+    EXPECT_LT(service.GetConnectionCount(), 3) << "the screen changed only after the exchange";
+    EXPECT_NE(notice, question) << "the question stayed on the screen";
+    PressKeys(window, "Return");
+
+    // The error box comes up and stays over the game until a key comes now.
+    WaitForPixelsChange(window, MIDDLE, notice, 20000);
+    EXPECT_EQ(service.GetConnectionCount(), 3);
+    Pixels box = WaitForSteady(MIDDLE);
+    EXPECT_NE(box, notice);
+    EXPECT_EQ(WaitForSteady(SCORES), side) << "not on the game's screen: the error box was closed unseen";
+    PressKeys(window, "Return");
+    EXPECT_NE(WaitForPixelsChange(window, MIDDLE, box), box) << "no error box";
+    ExpectBackOnTheMenu();
     Quit();
 }
 

@@ -8,6 +8,7 @@
 #include "board/GlorpBoard.h"
 #include "game/GameplayFixture.h"
 #include "game/HighScoreEntryDialog.h"
+#include "game/PostingScoreNotice.h"
 #include "gw/GWDialog.h"
 #include "gw/GWTextBox.h"
 #include "net/OnlineSubmission.h"
@@ -336,6 +337,25 @@ TEST_F(OnlineEndingTest, TheSubmissionSettingSendsAsksOrKeepsTheScoreOffline)
     }
     // The first send made the account and kept it in the settings.
     EXPECT_NE(store->GetPlayerData().user, 0);
+}
+
+// The exchange holds the game: the screen is drawn at once, with the notice
+// and without the name entry, and what was typed meanwhile is dropped.
+TEST_F(OnlineEndingTest, ThePostIsShownAtOnceAndInputQueuedMeanwhileIsDropped)
+{
+    SetSubmission(ONLINE_SUBMIT_ALWAYS);
+    Play(MODE_ARMAGEDDON);
+    EndWith(900, false);
+    Type("Gil");
+    graphics.Clear();
+    Answer(KEY_RETURN);
+    EXPECT_EQ(app.GetPaintNowCount(), 1);
+    EXPECT_TRUE(graphics.ShowsText(POSTING_SCORE_TEXT));
+    EXPECT_FALSE(graphics.ShowsText(HIGHSCORE_PROMPT_TEXT));
+    EXPECT_EQ(app.GetDiscardCount(), 1);
+    EXPECT_FALSE(Shows(POSTING_SCORE_TEXT));
+    EXPECT_TRUE(BackOnMenu());
+    EXPECT_EQ(service.GetGames().size(), 1u);
 }
 
 TEST_F(OnlineEndingTest, ACheesyScoreIsNeverOffered)

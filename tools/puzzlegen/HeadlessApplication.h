@@ -24,6 +24,8 @@ public:
     void AddUpdateHandler(UpdateHandler* handler) override { m_stacks.AddUpdateHandler(handler, m_now); }
     void RemoveUpdateHandler(UpdateHandler* handler) override { m_stacks.RemoveUpdateHandler(handler); }
     void Repaint() override {}
+    void PaintNow() override {}
+    void DiscardQueuedInput() override {}
     Graphics* GetGraphics() override { return nullptr; }
     SoundPlayer* GetSoundPlayer() override { return nullptr; }
     AssetLoader* GetAssetLoader() override { return nullptr; }

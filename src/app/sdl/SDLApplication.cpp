@@ -245,10 +245,7 @@ void SDLApplication::Run()
         CheckFileDialog();
         m_stacks.DispatchUpdates(this, GetCurrentTime());
         if (m_repaint != 0) {
-            m_graphics->ClearScreen();
-            m_stacks.DispatchRepaint(this, m_graphics);
-            DrawMenuBar(m_graphics);
-            m_graphics->Flip();
+            DrawFrame();
             // A repaint asked for while drawing is dropped.
             m_repaint = 0;
         }
@@ -262,6 +259,14 @@ void SDLApplication::Run()
             SleepRestOfFrame(m_minimumFrameTime - frameTime);
         }
     }
+}
+
+void SDLApplication::DrawFrame()
+{
+    m_graphics->ClearScreen();
+    m_stacks.DispatchRepaint(this, m_graphics);
+    DrawMenuBar(m_graphics);
+    m_graphics->Flip();
 }
 
 void SDLApplication::Stop()
@@ -305,6 +310,9 @@ void SDLApplication::HandleEvent(const SDL_Event& event)
         DispatchKeyPressed(event);
         break;
     case SDL_KEYUP:
+        if (IsDiscardedRelease(event)) {
+            break;
+        }
         if (event.key.keysym.sym == SDLK_LSUPER || event.key.keysym.sym == SDLK_RSUPER) {
             m_superKeysHeld &= ~(event.key.keysym.sym == SDLK_LSUPER ? 1 : 2);
         }
@@ -322,7 +330,7 @@ void SDLApplication::HandleEvent(const SDL_Event& event)
         }
         break;
     case SDL_MOUSEBUTTONUP:
-        if (!OfferToMenuBar(event)) {
+        if (!IsDiscardedRelease(event) && !OfferToMenuBar(event)) {
             m_stacks.DispatchMouseReleased(this, MouseSdlToApp(event.button.button), SDL_GetModState());
         }
         break;
@@ -477,6 +485,46 @@ void SDLApplication::RemoveUpdateHandler(UpdateHandler* handler)
 void SDLApplication::Repaint()
 {
     m_repaint = 1;
+}
+
+void SDLApplication::PaintNow()
+{
+    DrawFrame();
+}
+
+void SDLApplication::DiscardQueuedInput()
+{
+    const Uint32 INPUT = SDL_EVENTMASK(SDL_KEYDOWN) | SDL_EVENTMASK(SDL_KEYUP) | SDL_EVENTMASK(SDL_MOUSEBUTTONDOWN) |
+                         SDL_EVENTMASK(SDL_MOUSEBUTTONUP) | SDL_EVENTMASK(SDL_MOUSEMOTION);
+    SDL_PumpEvents();
+    SDL_Event events[64];
+    int taken;
+    while ((taken = SDL_PeepEvents(events, 64, SDL_GETEVENT, INPUT)) > 0) {
+        for (int i = 0; i < taken; ++i) {
+            const SDL_Event& event = events[i];
+            if (event.type == SDL_KEYDOWN) {
+                m_discardedKeys.insert(event.key.keysym.sym);
+            } else if (event.type == SDL_KEYUP) {
+                m_discardedKeys.erase(event.key.keysym.sym);
+                // A Super held before the wait is up now all the same.
+                if (event.key.keysym.sym == SDLK_LSUPER || event.key.keysym.sym == SDLK_RSUPER) {
+                    m_superKeysHeld &= ~(event.key.keysym.sym == SDLK_LSUPER ? 1 : 2);
+                }
+            } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+                m_discardedButtons.insert(event.button.button);
+            } else if (event.type == SDL_MOUSEBUTTONUP) {
+                m_discardedButtons.erase(event.button.button);
+            }
+        }
+    }
+}
+
+bool SDLApplication::IsDiscardedRelease(const SDL_Event& event)
+{
+    if (event.type == SDL_KEYUP) {
+        return m_discardedKeys.erase(event.key.keysym.sym) != 0;
+    }
+    return event.type == SDL_MOUSEBUTTONUP && m_discardedButtons.erase(event.button.button) != 0;
 }
 
 Graphics* SDLApplication::GetGraphics()

@@ -5,6 +5,7 @@
 // frame), feeds SDL's events to the menu bar and the input stack, keeps the
 // mouse capture, brokers the file panels and watches the frame time.
 
+#include <set>
 #include <thread>
 
 #include "app/Application.h"
@@ -43,6 +44,8 @@ public:
     void AddUpdateHandler(UpdateHandler* handler) override;
     void RemoveUpdateHandler(UpdateHandler* handler) override;
     void Repaint() override;
+    void PaintNow() override;
+    void DiscardQueuedInput() override;
     Graphics* GetGraphics() override;
     SoundPlayer* GetSoundPlayer() override;
     AssetLoader* GetAssetLoader() override;
@@ -73,6 +76,11 @@ private:
     // The decoders by file extension, for assets and for music.
     void RegisterLoaders();
     void DispatchSystemEvents();
+    // Clears the screen, draws the stacks and the menu bar, and shows it.
+    void DrawFrame();
+    // True for the release of a key or button whose press was discarded
+    // (DiscardQueuedInput); it is forgotten then.
+    bool IsDiscardedRelease(const SDL_Event& event);
     void HandleEvent(const SDL_Event& event);
     // The menu bar sees events first; its commands run as if inside the
     // event poll, as a native menu's would.
@@ -120,6 +128,9 @@ private:
     FrameTimeMonitor m_frameTimes;
     // Super is Linux's Command key; SDL 1.2 gives it no modifier bit.
     int m_superKeysHeld = 0;
+    // Pressed while the main thread was held: their releases are dropped too.
+    std::set<KeyCode> m_discardedKeys;
+    std::set<int> m_discardedButtons;  // SDL button numbers
 };
 
 // The resource folder for argv[0]: its folder followed by "../Resources/".
