@@ -26,30 +26,66 @@ bool IsFinite(const Rect& r)
     return std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.right) && std::isfinite(r.bottom);
 }
 
-// The places of the quads between the common start and the common end of
-// the two lists, in both.
+// How far ahead a list is searched for the quad the other list goes on
+// with: quads added or removed in a run longer than this count as changed
+// in both frames, which costs pixels, never correctness.
+const size_t RESYNC_REACH = 24;
+
+// Two boxes whose joint box wastes no more than this are one box: a pass
+// costs about as much as this many pixels.
+const long JOIN_WASTE = 64 * 64;
+
+// Walks both lists in step, matching equal quads in order; a quad left
+// without a match in either list adds its place. Quads matched in order
+// draw the same pixels wherever no unmatched quad lies.
 template <typename Place>
-PixelBox ChangedPart(const std::vector<SceneElement>& before, const std::vector<SceneElement>& after, Place place)
+void AddUnmatched(const std::vector<SceneElement>& before, const std::vector<SceneElement>& after, Place place,
+                  DamageBoxes& boxes)
 {
-    size_t start = 0;
-    size_t shorter = std::min(before.size(), after.size());
-    while (start < shorter && SameElement(before[start], after[start])) {
-        ++start;
+    size_t i = 0;
+    size_t j = 0;
+    while (i < before.size() && j < after.size()) {
+        if (SameElement(before[i], after[j])) {
+            ++i;
+            ++j;
+            continue;
+        }
+        // Quads removed from `before`, added to `after`, or, when neither
+        // lines up again soon, one quad replaced by another.
+        size_t skipBefore = 1;
+        size_t skipAfter = 1;
+        for (size_t k = 1; k <= RESYNC_REACH; ++k) {
+            if (i + k < before.size() && SameElement(before[i + k], after[j])) {
+                skipBefore = k;
+                skipAfter = 0;
+                break;
+            }
+            if (j + k < after.size() && SameElement(before[i], after[j + k])) {
+                skipBefore = 0;
+                skipAfter = k;
+                break;
+            }
+        }
+        for (size_t k = 0; k < skipBefore; ++k) {
+            boxes.Add(place(before[i + k]));
+        }
+        for (size_t k = 0; k < skipAfter; ++k) {
+            boxes.Add(place(after[j + k]));
+        }
+        i += skipBefore;
+        j += skipAfter;
     }
-    size_t endBefore = before.size();
-    size_t endAfter = after.size();
-    while (endBefore > start && endAfter > start && SameElement(before[endBefore - 1], after[endAfter - 1])) {
-        --endBefore;
-        --endAfter;
+    for (; i < before.size(); ++i) {
+        boxes.Add(place(before[i]));
     }
-    PixelBox changed;
-    for (size_t i = start; i < endBefore; ++i) {
-        changed = changed.Union(place(before[i]));
+    for (; j < after.size(); ++j) {
+        boxes.Add(place(after[j]));
     }
-    for (size_t i = start; i < endAfter; ++i) {
-        changed = changed.Union(place(after[i]));
-    }
-    return changed;
+}
+
+long JoinWaste(const PixelBox& a, const PixelBox& b)
+{
+    return a.Union(b).Area() - a.Area() - b.Area() + a.Intersection(b).Area();
 }
 
 }  // namespace
@@ -134,11 +170,75 @@ bool SameElement(const SceneElement& a, const SceneElement& b)
            a.color.b == b.color.b && a.color.a == b.color.a && a.clip == b.clip;
 }
 
-PixelBox ChangedPixels(const RecordedFrame& before, const RecordedFrame& after, const WindowLayout& layout)
+void DamageBoxes::Add(const PixelBox& box)
 {
-    PixelBox scene = ChangedPart(before.scene, after.scene,
-                                 [&layout](const SceneElement& element) { return ScenePixels(element, layout); });
-    PixelBox overlay = ChangedPart(before.overlay, after.overlay,
-                                   [&layout](const SceneElement& element) { return OverlayPixels(element, layout); });
-    return scene.Union(overlay).Intersection(WholeWindow(layout));
+    if (box.IsEmpty()) {
+        return;
+    }
+    PixelBox joined = box;
+    // A joined box can reach boxes that the first one did not: join until
+    // none is left close to it.
+    for (size_t k = 0; k < m_boxes.size();) {
+        if (JoinWaste(m_boxes[k], joined) <= JOIN_WASTE) {
+            joined = joined.Union(m_boxes[k]);
+            m_boxes.erase(m_boxes.begin() + static_cast<long>(k));
+            k = 0;
+        } else {
+            ++k;
+        }
+    }
+    m_boxes.push_back(joined);
+    if (m_boxes.size() > MAX_BOXES) {
+        JoinClosestPair();
+    }
+}
+
+void DamageBoxes::JoinClosestPair()
+{
+    size_t first = 0;
+    size_t second = 1;
+    long least = -1;
+    for (size_t a = 0; a < m_boxes.size(); ++a) {
+        for (size_t b = a + 1; b < m_boxes.size(); ++b) {
+            long waste = JoinWaste(m_boxes[a], m_boxes[b]);
+            if (least < 0 || waste < least) {
+                least = waste;
+                first = a;
+                second = b;
+            }
+        }
+    }
+    PixelBox joined = m_boxes[first].Union(m_boxes[second]);
+    m_boxes.erase(m_boxes.begin() + static_cast<long>(second));
+    m_boxes.erase(m_boxes.begin() + static_cast<long>(first));
+    Add(joined);
+}
+
+long DamageBoxes::Area() const
+{
+    long area = 0;
+    for (const PixelBox& box : m_boxes) {
+        area += box.Area();
+    }
+    return area;
+}
+
+void DamageBoxes::Limit(const PixelBox& bounds)
+{
+    std::vector<PixelBox> boxes;
+    boxes.swap(m_boxes);
+    for (const PixelBox& box : boxes) {
+        Add(box.Intersection(bounds));
+    }
+}
+
+DamageBoxes ChangedPixels(const RecordedFrame& before, const RecordedFrame& after, const WindowLayout& layout)
+{
+    DamageBoxes boxes;
+    AddUnmatched(before.scene, after.scene,
+                 [&layout](const SceneElement& element) { return ScenePixels(element, layout); }, boxes);
+    AddUnmatched(before.overlay, after.overlay,
+                 [&layout](const SceneElement& element) { return OverlayPixels(element, layout); }, boxes);
+    boxes.Limit(WholeWindow(layout));
+    return boxes;
 }

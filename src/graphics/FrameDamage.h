@@ -1,11 +1,12 @@
 #pragma once
 
 // Where a frame's picture may differ from the frame before it, worked out
-// from the quads both recorded, so the renderer can redraw that part of
+// from the quads both recorded, so the renderer can redraw those parts of
 // the window alone while the rest of the window keeps its picture. Frames
 // that draw the same quads in the same order give the same pixels; a quad
 // covers no pixel outside its transformed corners (and its clip).
 
+#include <cstddef>
 #include <vector>
 
 #include "graphics/SceneElement.h"
@@ -46,11 +47,32 @@ struct WindowLayout {
     int windowHeight = 0;
 };
 
-// The box outside which `before` and `after` give the same pixels: the
-// places of every quad from the first difference of each list to its last,
-// in either frame. Empty when the frames are alike; the whole window when a
+// A few boxes of window pixels. Changes far apart stay in boxes of their
+// own, so that a piece moving at the top and a number changing at the
+// bottom are redrawn without the screen between them; boxes that meet or
+// lie close are joined, since every box costs a pass of its own.
+class DamageBoxes {
+public:
+    static constexpr std::size_t MAX_BOXES = 6;
+
+    void Add(const PixelBox& box);
+    const std::vector<PixelBox>& GetBoxes() const { return m_boxes; }
+    bool IsEmpty() const { return m_boxes.empty(); }
+    long Area() const;
+    // Every box within `bounds`, empty ones dropped.
+    void Limit(const PixelBox& bounds);
+
+private:
+    void JoinClosestPair();
+
+    std::vector<PixelBox> m_boxes;
+};
+
+// The boxes outside which `before` and `after` give the same pixels: the
+// places of the quads of either frame that the other does not draw in the
+// same order. Empty when the frames are alike; the whole window when a
 // changed quad could be anywhere.
-PixelBox ChangedPixels(const RecordedFrame& before, const RecordedFrame& after, const WindowLayout& layout);
+DamageBoxes ChangedPixels(const RecordedFrame& before, const RecordedFrame& after, const WindowLayout& layout);
 
 // Every pixel of the window.
 PixelBox WholeWindow(const WindowLayout& layout);

@@ -534,31 +534,18 @@ void GLGraphics::Flip()
     m_frame.overlay.swap(m_overlay);
     m_overlay.clear();
 
-    m_redrawBox = FindRedrawBox(m_frame);
-    if (m_redrawBox.IsEmpty()) {
+    m_redrawBoxes = FindRedrawBoxes(m_frame);
+    if (m_redrawBoxes.IsEmpty()) {
         return;  // the window shows this picture already
     }
     const WindowLayout layout = GetLayout();
-    const bool wholeWindow = m_redrawBox == WholeWindow(layout);
+    const std::vector<PixelBox>& boxes = m_redrawBoxes.GetBoxes();
+    const bool wholeWindow = boxes.size() == 1 && boxes[0] == WholeWindow(layout);
 
     PushTransform();
-    glBindTexture(GL_TEXTURE_2D, m_whiteTexture);
-    DrawState state;
-    ApplyClip(NO_CLIP);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_textureChanges = 0;
-    m_batcher.Clear();
-    // Quads that miss what is redrawn are left out: the software renderer
-    // would transform and sort them only to cut them away.
-    for (const SceneElement& element : m_frame.scene) {
-        if (!ScenePixels(element, layout).Intersection(m_redrawBox).IsEmpty()) {
-            m_batcher.Add(element);
-        }
-    }
-    EmitArranged(state);
-    DrawOverlay(state);
-    if (state.inBatch) {
-        glEnd();
+    for (const PixelBox& box : boxes) {
+        DrawPart(box, layout);
     }
     glDisable(GL_SCISSOR_TEST);
     PopTransform();
@@ -568,11 +555,35 @@ void GLGraphics::Flip()
         // The copy takes the back buffer as it stands: the drawing must be
         // finished first, as a swap waits for it.
         glFinish();
-        ShowBackBufferPart(m_redrawBox.x, m_redrawBox.y, m_redrawBox.width, m_redrawBox.height);
+        for (const PixelBox& box : boxes) {
+            ShowBackBufferPart(box.x, box.y, box.width, box.height);
+        }
     }
     m_shownFrame.scene.swap(m_frame.scene);
     m_shownFrame.overlay.swap(m_frame.overlay);
     m_showsFrame = true;
+}
+
+void GLGraphics::DrawPart(const PixelBox& box, const WindowLayout& layout)
+{
+    m_redrawBox = box;
+    glBindTexture(GL_TEXTURE_2D, m_whiteTexture);
+    DrawState state;
+    ApplyClip(NO_CLIP);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m_batcher.Clear();
+    // Quads that miss what is redrawn are left out: the software renderer
+    // would transform and sort them only to cut them away.
+    for (const SceneElement& element : m_frame.scene) {
+        if (!ScenePixels(element, layout).Intersection(box).IsEmpty()) {
+            m_batcher.Add(element);
+        }
+    }
+    EmitArranged(state);
+    DrawOverlay(state);
+    if (state.inBatch) {
+        glEnd();
+    }
 }
 
 WindowLayout GLGraphics::GetLayout() const
@@ -585,18 +596,20 @@ WindowLayout GLGraphics::GetLayout() const
     return layout;
 }
 
-PixelBox GLGraphics::FindRedrawBox(const RecordedFrame& frame)
+DamageBoxes GLGraphics::FindRedrawBoxes(const RecordedFrame& frame)
 {
     const WindowLayout layout = GetLayout();
     const PixelBox whole = WholeWindow(layout);
+    DamageBoxes wholeWindow;
+    wholeWindow.Add(whole);
     if (!m_showsFrame || !m_canShowPart) {
-        return whole;
+        return wholeWindow;
     }
-    PixelBox changed = ChangedPixels(m_shownFrame, frame, layout);
-    // Past half the window a part costs about what the whole does, and the
+    DamageBoxes changed = ChangedPixels(m_shownFrame, frame, layout);
+    // Past half the window parts cost about what the whole does, and the
     // whole swap waits for the screen's refresh where a part does not.
     if (changed.Area() * 2 > whole.Area()) {
-        return whole;
+        return wholeWindow;
     }
     return changed;
 }

@@ -4,7 +4,7 @@
 // fitted at 4:3 into the part of the window below the menu strip; draws are
 // recorded with a copy of the transform, colour and clip into a tree keyed
 // by depth and drawn deepest first by Flip. A frame that changes only part
-// of the picture shown is drawn and shown in that part alone, where the
+// of the picture shown is drawn and shown in those parts alone, where the
 // window system can show part of a frame. Owned by the application; it
 // keeps plain pointers to the images and fonts it made (they remove
 // themselves when destroyed). Main thread only, except CreateImage.
@@ -83,9 +83,9 @@ public:
     void Flip() override;
     // How often the last Flip bound another texture, for benchmarks.
     int GetLastFrameTextureChanges() const { return m_textureChanges; }
-    // What the last Flip drew of the window: empty when the window showed
+    // What the last Flip drew of the window: none when the window showed
     // its picture already.
-    const PixelBox& GetLastRedrawBox() const { return m_redrawBox; }
+    const DamageBoxes& GetLastRedrawBoxes() const { return m_redrawBoxes; }
 
     int GetDisplayWidth() override { return m_displayWidth; }
     int GetDisplayHeight() override { return m_displayHeight; }
@@ -121,9 +121,11 @@ private:
     // Limits drawing to the clip and to the part of the window redrawn.
     void ApplyClip(const Rect& clip);
     void DrawOverlay(DrawState& state);
-    // The part of the window this frame must redraw: empty when it shows
+    // Draws the frame's quads that reach `box`, limited to it.
+    void DrawPart(const PixelBox& box, const WindowLayout& layout);
+    // The parts of the window this frame must redraw: none when it shows
     // the frame shown already, the whole window when it cannot tell.
-    PixelBox FindRedrawBox(const RecordedFrame& frame);
+    DamageBoxes FindRedrawBoxes(const RecordedFrame& frame);
     WindowLayout GetLayout() const;
     Font* FindOrCreateFont(const SString& fileName, int size, bool windowFont);
 
@@ -149,7 +151,8 @@ private:
     RecordedFrame m_shownFrame;  // the last frame drawn
     bool m_showsFrame = false;   // the window shows m_shownFrame
     bool m_canShowPart = false;  // the window system can show part of a frame
-    PixelBox m_redrawBox;        // what this frame draws, of the window
+    DamageBoxes m_redrawBoxes;   // what this frame draws, of the window
+    PixelBox m_redrawBox;        // the part being drawn
     SceneBatcher m_batcher;
     bool m_recordingOverlay = false;
     int m_textureChanges = 0;

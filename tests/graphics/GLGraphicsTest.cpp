@@ -798,17 +798,26 @@ TEST_F(GLGraphicsTest, FramesThatChangeAPartShowWhatWholeFramesShow)
             g->EndWindowOverlay();
         });
     };
+    auto cornersAt = [&](float shift) {
+        return backdropAnd([&, shift] {
+            g->DrawImage(piece.Get(), at(20 + shift, 20), Graphics::FLIP_NONE, WHITE_COLOR);
+            g->DrawRect(green, at(300, 250), Size(200, 100));  // unchanged, between the two
+            g->DrawRect(red, at(740 - shift, 550), Size(40, 30));
+        });
+    };
     const struct {
         const char* name;
         std::function<void()> before;
         std::function<void()> after;
+        long shareOfWindow;  // the drawn part is under 1 / this of the window
     } cases[] = {
-        {"a piece moves", pieceAt(100, 100, 0), pieceAt(131.5f, 112.25f, 0)},
-        {"a piece turns", pieceAt(400, 200, 0), pieceAt(400, 200, 0.7f)},
-        {"only the alpha changes", redAtAlpha(1.0f), redAtAlpha(0.5f)},
-        {"two quads change places in the order", stacked(false), stacked(true)},
-        {"a clipped piece slides out of its clip", clippedAt(250), clippedAt(285)},
-        {"a mark moves in the strip", stripMarkAt(40), stripMarkAt(300)},
+        {"a piece moves", pieceAt(100, 100, 0), pieceAt(131.5f, 112.25f, 0), 4},
+        {"a piece turns", pieceAt(400, 200, 0), pieceAt(400, 200, 0.7f), 4},
+        {"only the alpha changes", redAtAlpha(1.0f), redAtAlpha(0.5f), 4},
+        {"two quads change places in the order", stacked(false), stacked(true), 4},
+        {"a clipped piece slides out of its clip", clippedAt(250), clippedAt(285), 4},
+        {"a mark moves in the strip", stripMarkAt(40), stripMarkAt(300), 4},
+        {"two corners change", cornersAt(0), cornersAt(6), 40},
     };
     const struct {
         int width, height, strip;
@@ -820,9 +829,9 @@ TEST_F(GLGraphicsTest, FramesThatChangeAPartShowWhatWholeFramesShow)
             g->Reshape(w.width, w.height);
             Screenshot before = Frame(c.before);
             Screenshot part = Frame(c.after);
-            const PixelBox& drawn = g->GetLastRedrawBox();
+            const DamageBoxes& drawn = g->GetLastRedrawBoxes();
             EXPECT_FALSE(drawn.IsEmpty());
-            EXPECT_LT(drawn.Area() * 4, static_cast<long>(w.width) * w.height) << "drawn whole";
+            EXPECT_LT(drawn.Area() * c.shareOfWindow, static_cast<long>(w.width) * w.height) << "drawn whole";
             EXPECT_GT(part.CountDifferences(before), 0);
             g->ForgetShownFrame();
             Screenshot whole = Frame(c.after);
@@ -840,12 +849,13 @@ TEST_F(GLGraphicsTest, AFrameLikeTheOneShownDrawsNothing)
     };
     Screenshot first = Frame(draw);
     Screenshot again = Frame(draw);
-    EXPECT_TRUE(g->GetLastRedrawBox().IsEmpty());
+    EXPECT_TRUE(g->GetLastRedrawBoxes().IsEmpty());
     EXPECT_EQ(again.CountDifferences(first), 0);
     // Uncovered, the window has lost its picture: the same frame is drawn whole.
     g->ForgetShownFrame();
     Frame(draw);
-    EXPECT_EQ(g->GetLastRedrawBox(), (PixelBox{0, 0, 800, 600}));
+    ASSERT_EQ(g->GetLastRedrawBoxes().GetBoxes().size(), 1u);
+    EXPECT_EQ(g->GetLastRedrawBoxes().GetBoxes()[0], (PixelBox{0, 0, 800, 600}));
 }
 
 // A texture's name is free again once it is deleted, and the next texture
@@ -861,7 +871,8 @@ TEST_F(GLGraphicsTest, AFrameAfterATextureIsDeletedIsDrawnWhole)
     EXPECT_EQ(Frame(draw(first.Get())).At(108, 108), RED);
     first = nullptr;
     EXPECT_EQ(Frame(draw(second.Get())).At(108, 108), GREEN);
-    EXPECT_EQ(g->GetLastRedrawBox(), (PixelBox{0, 0, 800, 600}));
+    ASSERT_EQ(g->GetLastRedrawBoxes().GetBoxes().size(), 1u);
+    EXPECT_EQ(g->GetLastRedrawBoxes().GetBoxes()[0], (PixelBox{0, 0, 800, 600}));
 }
 
 }  // namespace

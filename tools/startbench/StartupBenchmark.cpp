@@ -6,12 +6,18 @@
 //   idle time at the main menu, in all and in the stretches where nothing
 //   was drawn; the frames drawn meanwhile, and how many of them stood
 //   alone (a redraw of a still picture rather than a step of an
-//   animation); the resident memory, shared libraries and threads; SIGTERM
-//   to exit.
+//   animation); the resident memory, shared libraries and threads; then,
+//   after a click on the main menu's start picture, the CPU used in play
+//   with the pointer still, aiming (the pointer moving every 20 ms) and
+//   firing (a click every 2 s); SIGTERM to exit. The bare window gets the
+//   same clicks and motion: its figures are the floor of a window that
+//   only takes the events.
 // Each round runs both programs (in turn first); the summary gives the
 // medians of each figure and of the per-round ratios to the bare window.
 //
-//   startup_benchmark [--rounds N] [--idle SECONDS] [--game PROGRAM] [--bare PROGRAM]
+//   startup_benchmark [--rounds N] [--idle SECONDS] [--play SECONDS] [--game PROGRAM] [--bare PROGRAM]
+//
+// --play 0 leaves out the figures in play.
 //
 // Run it under a display of its own, as scripts/with-display.sh gives:
 // Xvfb, Mesa's software renderer, OpenAL's silent output.
@@ -26,6 +32,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 
 #include <algorithm>
@@ -38,6 +45,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -54,6 +62,15 @@ const double SETTLE_MS = 600.0;
 const double SAMPLE_MS = 100.0;
 const double START_DEADLINE_MS = 30000.0;
 const double EXIT_DEADLINE_MS = 10000.0;
+// The main menu's start picture, in the game area below the menu strip.
+const int START_X = 400;
+const int START_Y = 270;
+const int STRIP = 22;
+// The game's screen loads within this after the click; the figures in
+// play are taken after it.
+const double GAME_LOAD_MS = 3000.0;
+const double AIM_STEP_MS = 20.0;
+const double FIRE_EVERY_MS = 2000.0;
 
 double NowMs()
 {
@@ -74,6 +91,9 @@ struct Figures {
     double rssMb = NAN;
     double libraries = NAN;
     double threads = NAN;
+    double stillCpu = NAN;   // percent of one core in play, the pointer still
+    double aimingCpu = NAN;  // the pointer moving
+    double firingCpu = NAN;  // a launch every two seconds
     int exitStatus = -1;
 };
 
@@ -165,7 +185,8 @@ bool HasPicture(Display* display, Window window)
 
 class Benchmark {
 public:
-    Benchmark(Display* display, double idleMs) : m_display(display), m_idleMs(idleMs)
+    Benchmark(Display* display, double idleMs, double playMs)
+        : m_display(display), m_idleMs(idleMs), m_playMs(playMs)
     {
         int error = 0;
         if (!XDamageQueryExtension(display, &m_damageEvent, &error)) {
@@ -232,6 +253,9 @@ private:
             figures->rssMb = StatusValue(pid, "VmRSS") / 1024.0;
             figures->threads = StatusValue(pid, "Threads");
             figures->libraries = SharedLibraries(pid);
+        }
+        if (ok && m_playMs > 0) {
+            ok = Play(figures);
         }
         double stop = NowMs();
         kill(pid, SIGTERM);
@@ -390,8 +414,78 @@ private:
         return true;
     }
 
+    // The game area's point (x, y) on the screen.
+    void PointAt(int x, int y)
+    {
+        int screenX = 0;
+        int screenY = 0;
+        Window child = 0;
+        XTranslateCoordinates(m_display, m_window, DefaultRootWindow(m_display), x, y + STRIP, &screenX, &screenY,
+                              &child);
+        XTestFakeMotionEvent(m_display, -1, screenX, screenY, CurrentTime);
+    }
+
+    void Press(bool down) { XTestFakeButtonEvent(m_display, 1, down ? True : False, CurrentTime); }
+
+    // Percent of a core over `ms`, calling `input` with the time into the
+    // stretch every AIM_STEP_MS.
+    bool MeasureCpu(double ms, double* cpu, const std::function<void(double)>& input)
+    {
+        std::vector<double> frames;
+        std::map<long, long long> threads;
+        double start = NowMs();
+        long long before = CpuNs(m_pid, &threads);
+        for (double next = start; NowMs() - start < ms; next += AIM_STEP_MS) {
+            input(NowMs() - start);
+            XFlush(m_display);
+            while (NowMs() < next + AIM_STEP_MS) {
+                WaitForEvents(next + AIM_STEP_MS);
+                DrainEvents(&frames);
+            }
+            if (Exited()) {
+                std::fprintf(stderr, "the program ended in play\n");
+                m_pid = -1;
+                return false;
+            }
+        }
+        double wall = NowMs() - start;
+        *cpu = (CpuNs(m_pid, &threads) - before) / 1e6 / wall * 100.0;
+        return true;
+    }
+
+    bool Play(Figures* figures)
+    {
+        PointAt(START_X, START_Y);
+        Press(true);
+        Press(false);
+        double loaded = 0;
+        auto nothing = [](double) {};
+        if (!MeasureCpu(GAME_LOAD_MS, &loaded, nothing) || !MeasureCpu(m_playMs, &figures->stillCpu, nothing)) {
+            return false;
+        }
+        // The aim sweeps to one side and back, a second each way; the game
+        // holds the pointer, so it goes by steps rather than to places.
+        auto aim = [this](double t) {
+            int step = static_cast<long>(t / 1000.0) % 2 == 0 ? 6 : -6;
+            XTestFakeRelativeMotionEvent(m_display, step, 0, CurrentTime);
+        };
+        if (!MeasureCpu(m_playMs, &figures->aimingCpu, aim)) {
+            return false;
+        }
+        double lastShot = -FIRE_EVERY_MS;
+        auto fire = [this, &lastShot](double t) {
+            if (t - lastShot >= FIRE_EVERY_MS) {
+                lastShot = t;
+                Press(true);
+                Press(false);
+            }
+        };
+        return MeasureCpu(m_playMs, &figures->firingCpu, fire);
+    }
+
     Display* m_display;
     double m_idleMs;
+    double m_playMs;
     int m_damageEvent = 0;
     std::map<std::string, std::string> m_folders;  // by program
     std::string m_folder;
@@ -447,6 +541,9 @@ const Row ROWS[] = {
     {"idle CPU, between frames", "%", &Figures::quietCpu, true, "<= bare + 0.3"},
     {"frames drawn while idle", "", &Figures::idleFrames, false, ""},
     {"lone frames while idle", "", &Figures::loneFrames, false, "0"},
+    {"in play, pointer still", "%", &Figures::stillCpu, true, ""},
+    {"in play, aiming", "%", &Figures::aimingCpu, true, ""},
+    {"in play, firing", "%", &Figures::firingCpu, true, ""},
     {"SIGTERM to exit", "ms", &Figures::exitMs, false, "<= 1.1 x"},
     {"resident memory", "MB", &Figures::rssMb, true, ""},
     {"shared libraries", "", &Figures::libraries, true, ""},
@@ -456,10 +553,10 @@ const Row ROWS[] = {
 void PrintRun(int round, const char* name, const Figures& f)
 {
     std::printf("round %d %-4s mapped %6.1f ms  first frame %6.1f ms  menu %6.1f ms  idle %5.2f %% "
-                "(between frames %5.2f %%, %3.0f frames, %2.0f lone)  exit %6.1f ms  RSS %5.1f MB  %3.0f libraries  "
-                "%3.0f threads\n",
+                "(between frames %5.2f %%, %3.0f frames, %2.0f lone)  in play %5.2f / %5.2f / %5.2f %% "
+                "(still / aiming / firing)  exit %6.1f ms  RSS %5.1f MB  %3.0f libraries  %3.0f threads\n",
                 round, name, f.mapped, f.firstFrame, f.menuDrawn, f.idleCpu, f.quietCpu, f.idleFrames, f.loneFrames,
-                f.exitMs, f.rssMb, f.libraries, f.threads);
+                f.stillCpu, f.aimingCpu, f.firingCpu, f.exitMs, f.rssMb, f.libraries, f.threads);
     std::fflush(stdout);
 }
 
@@ -469,12 +566,14 @@ int main(int argc, char** argv)
 {
     int rounds = 5;
     double idleSeconds = 20;
+    double playSeconds = 20;
     std::string game = Beside(argv[0], "../bin/glorp-brixel");
     std::string bare = Beside(argv[0], "bare_sdl_window");
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
         if (i + 1 >= argc) {
-            std::fprintf(stderr, "usage: %s [--rounds N] [--idle SECONDS] [--game PROGRAM] [--bare PROGRAM]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--rounds N] [--idle SECONDS] [--play SECONDS] [--game PROGRAM] [--bare PROGRAM]\n",
                          argv[0]);
             return 2;
         }
@@ -482,6 +581,8 @@ int main(int argc, char** argv)
             rounds = std::max(1, std::atoi(argv[++i]));
         } else if (option == "--idle") {
             idleSeconds = std::max(1.0, std::atof(argv[++i]));
+        } else if (option == "--play") {
+            playSeconds = std::max(0.0, std::atof(argv[++i]));
         } else if (option == "--game") {
             game = argv[++i];
         } else if (option == "--bare") {
@@ -497,7 +598,7 @@ int main(int argc, char** argv)
         return 1;
     }
     XSetErrorHandler(IgnoreXError);
-    Benchmark benchmark(display, idleSeconds * 1000);
+    Benchmark benchmark(display, idleSeconds * 1000, playSeconds * 1000);
 
     // One run of each first, untimed: the shader cache and the page cache
     // then serve both alike.
@@ -525,9 +626,9 @@ int main(int argc, char** argv)
     }
     loads.push_back(LoadAverage());
 
-    std::printf("\n%d rounds, %.0f s idle each; machine load (1-minute average) %.1f to %.1f, median %.1f on %ld "
+    std::printf("\n%d rounds, %.0f s idle and %.0f s of each kind of play each; machine load (1-minute average) %.1f to %.1f, median %.1f on %ld "
                 "cores\n",
-                rounds, idleSeconds, *std::min_element(loads.begin(), loads.end()),
+                rounds, idleSeconds, playSeconds, *std::min_element(loads.begin(), loads.end()),
                 *std::max_element(loads.begin(), loads.end()), Median(loads), sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("%-26s %12s %12s %12s %14s  %s\n", "median of", "bare", "game", "ratio", "difference", "target");
     for (const Row& row : ROWS) {
