@@ -10,17 +10,13 @@
 #include "asset/AssetLoader.h"
 #include "asset/FileLoaderError.h"
 #include "sound/ALSound.h"
+#include "sound/EffectDistance.h"
 #include "sound/SoundStreamer.h"
 #include "sound/SoundStreamerFactory.h"
 
 namespace {
 
 const float MUSIC_GAIN = 0.7f;
-// Effects fade with distance from the listener down to the gain at the
-// origin, 0.7 / (0.7 + 2 * (1 - 0.7)), about 0.54.
-const float EFFECT_ROLLOFF = 2.0f;
-const float EFFECT_REFERENCE_DISTANCE = 0.7f;
-const float EFFECT_MAX_DISTANCE = 1.0f;
 // Beyond any real sample rate; a larger one is a damaged header.
 const unsigned int MAX_RATE = 384000;
 
@@ -79,9 +75,9 @@ void ALSoundPlayer::OpenDevice()
     alListenerfv(AL_ORIENTATION, orientation);
     alListener3f(AL_POSITION, 0.0f, 0.0f, 1.0f);
     for (ALuint source : m_effectSources) {
-        alSourcef(source, AL_ROLLOFF_FACTOR, EFFECT_ROLLOFF);
-        alSourcef(source, AL_REFERENCE_DISTANCE, EFFECT_REFERENCE_DISTANCE);
-        alSourcef(source, AL_MAX_DISTANCE, EFFECT_MAX_DISTANCE);
+        alSourcef(source, AL_ROLLOFF_FACTOR, effect_distance::ROLLOFF);
+        alSourcef(source, AL_REFERENCE_DISTANCE, effect_distance::REFERENCE);
+        alSourcef(source, AL_MAX_DISTANCE, effect_distance::MAXIMUM);
         alSourcei(source, AL_SOURCE_RELATIVE, AL_FALSE);
     }
     if (alGetError() != AL_NO_ERROR) {

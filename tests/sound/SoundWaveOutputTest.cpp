@@ -1,7 +1,8 @@
 // What the player actually sends out: OpenAL's wave output records the mix
 // to a WAV file, which is read back to see on which side an effect came out
-// and how loud.
+// and how loud, and how loud the player's touches sound against the music.
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -12,10 +13,14 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
+#include "Loudness.h"
 #include "SoundTestFiles.h"
 #include "app/FakeApplication.h"
+#include "asset/AssetLoader.h"
 #include "sound/ALSoundPlayer.h"
+#include "sound/OggSoundStreamerFactory.h"
 #include "sound/Sound.h"
 
 namespace {
@@ -41,14 +46,14 @@ uint16_t Le16(const std::string& bytes, size_t at)
     return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
 }
 
-// The root mean square of each channel of a stereo WAV file of 16-bit
-// integer or 32-bit float samples.
-Levels MeasureWave(const std::string& bytes)
+// The two channels of a stereo WAV file of 16-bit integer or 32-bit float
+// samples.
+soundgen::Stereo ReadWave(const std::string& bytes)
 {
-    Levels levels;
+    soundgen::Stereo wave;
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
         ADD_FAILURE() << "not a WAV file (" << bytes.size() << " bytes)";
-        return levels;
+        return wave;
     }
     int channels = 0;
     int bits = 0;
@@ -76,31 +81,87 @@ Levels MeasureWave(const std::string& bytes)
             const size_t frameBytes = static_cast<size_t>(channels) * bits / 8;
             const size_t frames = frameBytes > 0 ? size / frameBytes : 0;
             for (size_t f = 0; f < frames; ++f) {
-                double sample[2];
+                float sample[2];
                 for (int c = 0; c < 2; ++c) {
                     const size_t p = at + f * frameBytes + c * bits / 8;
                     if (isFloat) {
-                        float value;
                         const uint32_t word = Le32(bytes, p);
-                        std::memcpy(&value, &word, 4);
-                        sample[c] = value;
+                        std::memcpy(&sample[c], &word, 4);
                     } else {
-                        sample[c] = static_cast<int16_t>(Le16(bytes, p)) / 32768.0;
+                        sample[c] = static_cast<int16_t>(Le16(bytes, p)) / 32768.0f;
                     }
                 }
-                levels.left += sample[0] * sample[0];
-                levels.right += sample[1] * sample[1];
+                wave.left.push_back(sample[0]);
+                wave.right.push_back(sample[1]);
             }
-            if (frames > 0) {
-                levels.left = std::sqrt(levels.left / frames);
-                levels.right = std::sqrt(levels.right / frames);
-            }
-            return levels;
+            return wave;
         }
         at += size + (size & 1);
     }
     ADD_FAILURE() << "no data chunk";
+    return wave;
+}
+
+// The root mean square of each channel.
+Levels MeasureWave(const std::string& bytes)
+{
+    const soundgen::Stereo wave = ReadWave(bytes);
+    Levels levels;
+    for (size_t f = 0; f < wave.left.size(); ++f) {
+        levels.left += double(wave.left[f]) * wave.left[f];
+        levels.right += double(wave.right[f]) * wave.right[f];
+    }
+    if (!wave.left.empty()) {
+        levels.left = std::sqrt(levels.left / wave.left.size());
+        levels.right = std::sqrt(levels.right / wave.right.size());
+    }
     return levels;
+}
+
+// A stereo Ogg Vorbis file, whole.
+soundgen::Stereo DecodeFile(const std::string& path)
+{
+    soundgen::Stereo wave;
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) {
+        ADD_FAILURE() << "cannot decode " << path;
+        return wave;
+    }
+    EXPECT_EQ(ov_info(&file, -1)->channels, 2);
+    for (;;) {
+        float** pcm = nullptr;
+        int section = 0;
+        const long frames = ov_read_float(&file, &pcm, 4096, &section);
+        if (frames <= 0) {
+            break;
+        }
+        wave.left.insert(wave.left.end(), pcm[0], pcm[0] + frames);
+        wave.right.insert(wave.right.end(), pcm[1], pcm[1] + frames);
+    }
+    ov_clear(&file);
+    return wave;
+}
+
+// The stretch from the first to the last sample above a whisper: what was
+// played, without the silence the device ran before and after.
+soundgen::Stereo Heard(soundgen::Stereo wave)
+{
+    size_t first = wave.left.size();
+    size_t last = 0;
+    for (size_t f = 0; f < wave.left.size(); ++f) {
+        if (std::fabs(wave.left[f]) + std::fabs(wave.right[f]) > 1e-4f) {
+            first = std::min(first, f);
+            last = f + 1;
+        }
+    }
+    if (first >= last) {
+        return {};
+    }
+    for (soundgen::Mono* channel : {&wave.left, &wave.right}) {
+        channel->erase(channel->begin() + static_cast<long>(last), channel->end());
+        channel->erase(channel->begin(), channel->begin() + static_cast<long>(first));
+    }
+    return wave;
 }
 
 class SoundWaveOutputTest : public ::testing::Test {
@@ -117,13 +178,13 @@ protected:
 
     std::string Output() const { return m_folder.File("mix.wav"); }
 
-    // Plays the effect once on a fresh player and measures the recording.
-    Levels Record(const Vec3& position, float gain)
+    // Plays the effect once on a fresh player and reads the recording.
+    soundgen::Stereo RecordEffect(const std::string& name, const Vec3& position, float gain)
     {
         FakeApplication app;
         auto player = std::make_unique<ALSoundPlayer>(&app);
         EXPECT_FALSE(player->IsSilent());
-        RefPtr<AssetIO> stream = soundtest::OpenFile(soundtest::GeneratedFile("Themes/default/Sounds/fanfare_a.ogg"));
+        RefPtr<AssetIO> stream = soundtest::OpenFile(soundtest::GeneratedFile("Themes/default/Sounds/" + name));
         RefPtr<Sound> sound = soundtest::LoadSound(*player, stream.Get());
         player->SetEffectVolume(gain);
         player->PlaySound(sound.Get(), position);
@@ -136,7 +197,36 @@ protected:
         EXPECT_EQ(state, AL_STOPPED);
         sound = nullptr;
         player.reset();  // closing the device completes the file
+        return ReadWave(soundtest::ReadBytes(Output()));
+    }
+
+    Levels Record(const Vec3& position, float gain)
+    {
+        RecordEffect("fanfare_a.ogg", position, gain);
         return MeasureWave(soundtest::ReadBytes(Output()));
+    }
+
+    // Streams the opening of a track from the game's package, as play does
+    // at the default music volume, and reads the recording.
+    soundgen::Stereo RecordMusic(const char* member, std::chrono::milliseconds length)
+    {
+        FakeApplication app;
+        app.SetResourceFolder(GLORP_RESOURCES_DIR "/");
+        AssetLoader loader(&app);
+        app.SetAssetLoader(&loader);
+        auto player = std::make_unique<ALSoundPlayer>(&app);
+        EXPECT_FALSE(player->IsSilent());
+        player->RegisterStreamerFactory("ogg", MakeRef<OggSoundStreamerFactory>().Get());
+        player->SetMusicVolume(1.0f);
+        player->PlayStream(member, true);
+        const auto end = std::chrono::steady_clock::now() + length;
+        while (std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(10ms);
+            player->UpdateStream();
+        }
+        player->StopStream();
+        player.reset();
+        return ReadWave(soundtest::ReadBytes(Output()));
     }
 
     soundtest::ScratchFolder m_folder;
@@ -158,6 +248,36 @@ TEST_F(SoundWaveOutputTest, EffectsComeOutAtTheirSideAndVolume)
     EXPECT_NEAR(quiet.left, 0.5 * middle.left, 0.05 * middle.left);
     EXPECT_NEAR(quiet.right, 0.5 * middle.right, 0.05 * middle.right);
     EXPECT_LT(silent.left + silent.right, 0.001);
+}
+
+// The player's touches in the game's mix: a few LU under the music, heard
+// through the pop or tick above 2 kHz that carries a short low sound.
+TEST_F(SoundWaveOutputTest, TouchesSoundUnderTheMusicAndCarryTheirHighs)
+{
+    const char* const TRACK = "BGM/Lirra Breeze.ogg";
+    const double RATE = 44100.0;
+    // The music's level in the mix: its whole loudness in the file, moved by
+    // what the player did to its opening seconds.
+    soundgen::Stereo track = DecodeFile(soundtest::GeneratedFile(TRACK));
+    const double trackLufs = soundgen::IntegratedLoudness({&track.left, &track.right}, RATE);
+    soundgen::Stereo mixed = Heard(RecordMusic(TRACK, 2500ms));
+    ASSERT_GT(mixed.left.size(), size_t(RATE));
+    track.left.resize(mixed.left.size());
+    track.right.resize(mixed.right.size());
+    const double musicGainDb = soundgen::IntegratedLoudness({&mixed.left, &mixed.right}, RATE) -
+                               soundgen::IntegratedLoudness({&track.left, &track.right}, RATE);
+    EXPECT_NEAR(musicGainDb, 0.0, 0.5) << "the music plays at full gain";
+    const double music = trackLufs + musicGainDb;
+
+    for (const char* touch : {"cannon_prefire.ogg", "cannon_fire.ogg", "glorp_stick.ogg", "glorp_bounce.ogg"}) {
+        SCOPED_TRACE(touch);
+        const soundgen::Stereo heard = Heard(RecordEffect(touch, Vec3(0, 0, 0), 1.0f));
+        ASSERT_FALSE(heard.left.empty());
+        const double against = soundgen::IntegratedLoudness({&heard.left, &heard.right}, RATE) - music;
+        EXPECT_GE(against, -4.5);
+        EXPECT_LE(against, -2.5);
+        EXPECT_GE(soundgen::EnergyAboveDb({&heard.left, &heard.right}, RATE, 2000.0), 10 * std::log10(0.2));
+    }
 }
 
 }  // namespace

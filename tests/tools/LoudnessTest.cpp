@@ -1,6 +1,7 @@
 // The generator's loudness meter and mastering, against figures the
 // loudness standard fixes: a 997 Hz sine at full scale in one channel reads
-// -3.01 LUFS, silence is gated away, and mastering lands on its target.
+// -3.01 LUFS, silence is gated away, and mastering lands on its target; and
+// the check that finds a track whose end replays its opening.
 
 #include <cmath>
 #include <vector>
@@ -64,6 +65,57 @@ TEST(Loudness, TheDipShowsWhereAMixFallsAway) {
   EXPECT_NEAR(uneven.dip, 20.0, 0.3);
   const Mono shortClip = Sine(997.0, 0.1, 1.0);
   EXPECT_EQ(MeasureLoudness({&shortClip}, RATE).dip, 0.0);
+}
+
+TEST(Loudness, TheRangeSpansTheLoudAndTheQuietStretches) {
+  const Mono steady = Sine(997.0, 0.1, 20.0);
+  EXPECT_LT(MeasureLoudness({&steady}, RATE).range, 0.2);
+  // Ten seconds 8 dB under ten: the range reads the step; a stretch under
+  // the relative gate (30 dB down) widens it only by the windows that
+  // straddle its edge.
+  Mono stepped = Sine(997.0, 0.1, 10.0);
+  const Mono softer = Sine(997.0, 0.1 * std::pow(10.0, -8.0 / 20.0), 10.0);
+  stepped.insert(stepped.end(), softer.begin(), softer.end());
+  EXPECT_NEAR(MeasureLoudness({&stepped}, RATE).range, 8.0, 0.3);
+  const Mono faint = Sine(997.0, 0.1 * std::pow(10.0, -30.0 / 20.0), 10.0);
+  stepped.insert(stepped.end(), faint.begin(), faint.end());
+  EXPECT_LT(MeasureLoudness({&stepped}, RATE).range, 12.0);
+}
+
+// A stand-in for a track: a stretch of bars, each a tone of its own pitch,
+// level and brightness picked from the seed.
+Mono Passage(uint32_t seed, double seconds) {
+  Mono out;
+  Noise pick(seed);
+  Noise hiss(seed + 1);
+  while (out.size() < static_cast<size_t>(seconds * RATE)) {
+    const double hz = 200.0 + 150.0 * (1.0 + pick.Next());
+    const double level = 0.05 + 0.04 * pick.Next();
+    const double air = 0.03 * (1.0 + pick.Next());
+    const size_t bar = static_cast<size_t>(0.6 * RATE);
+    for (size_t i = 0; i < bar; ++i) {
+      out.push_back(static_cast<float>(level * std::sin(TWO_PI * hz * i / RATE) + air * hiss.Next()));
+    }
+  }
+  out.resize(static_cast<size_t>(seconds * RATE));
+  return out;
+}
+
+TEST(Loudness, AnEndThatReplaysTheOpeningIsFound) {
+  const Mono opening = Passage(1, 30.0);
+  const Mono middle = Passage(2, 30.0);
+  const Mono variation = Passage(3, 30.0);
+  auto track = [](std::initializer_list<const Mono*> parts) {
+    Mono all;
+    for (const Mono* part : parts) all.insert(all.end(), part->begin(), part->end());
+    return all;
+  };
+  const Mono repeating = track({&opening, &middle, &opening});
+  const Mono varied = track({&opening, &middle, &variation});
+  EXPECT_NEAR(RepeatedOpeningSeconds({&repeating}, RATE, 20.0), 30.0, 0.2);
+  EXPECT_EQ(RepeatedOpeningSeconds({&varied}, RATE, 20.0), 0.0);
+  // A replay shorter than the least that counts is no repeat.
+  EXPECT_EQ(RepeatedOpeningSeconds({&repeating}, RATE, 40.0), 0.0);
 }
 
 TEST(Loudness, EnergyAboveSeparatesLowFromHigh) {

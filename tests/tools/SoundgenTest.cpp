@@ -66,7 +66,7 @@ const Expected EXPECTED[] = {
 };
 
 const int FULL_SCALE = 32767;
-const double MUSIC_LUFS = -16.0;
+const double MUSIC_LUFS = -19.0;
 
 std::map<std::string, std::string> ReadList() {
   std::map<std::string, std::string> members;

@@ -1,5 +1,6 @@
 #include "Effects.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace soundgen {
@@ -16,6 +17,16 @@ Mono Silence(double seconds) { return Mono(SampleCount(seconds, RATE), 0.0f); }
 Mono Finish(Mono samples, double fadeIn = 0.003, double fadeOut = 0.02) {
   FadeEdges(samples, RATE, fadeIn, fadeOut);
   return samples;
+}
+
+// A little overdrive, as a blaring horn or a crunching blast has: it
+// rounds the highest peaks, so the sound holds its loudness under the
+// ceiling. The loudest sample enters the curve at drive.
+void Saturate(Mono& samples, double drive) {
+  float peak = 0.0f;
+  for (float sample : samples) peak = std::max(peak, std::fabs(sample));
+  if (peak <= 0.0f) return;
+  for (float& sample : samples) sample = static_cast<float>(std::tanh(drive * sample / peak));
 }
 
 // A short burst of band-passed noise: a pop, a crackle, a click.
@@ -132,10 +143,11 @@ Mono CannonPrefire() {
     const double t = TimeOf(i);
     const double x = t / 0.22;
     const double hz = 260.0 * std::pow(5.5, x);
-    filter.Set(hz * 2.5, 1.2);
+    // The saw's overtones up to a few kHz: the whine's edge.
+    filter.Set(std::min(hz * 5.0, 9000.0), 1.4);
     filter.Process(saw.Next(hz));
     const double tremolo = 1.0 - 0.25 * std::sin(TWO_PI * 38.0 * t);
-    out[i] = static_cast<float>((0.5 * filter.Low() + 0.6 * sine.Next(hz)) * (0.35 + 0.65 * x) * tremolo);
+    out[i] = static_cast<float>((0.8 * filter.Low() + 0.4 * sine.Next(hz)) * (0.35 + 0.65 * x) * tremolo);
   }
   return Finish(out, 0.004, 0.025);
 }
@@ -143,9 +155,12 @@ Mono CannonPrefire() {
 Mono CannonFire() {
   Mono out = Silence(0.36);
   Noise noise(286);
-  Thump(out, 0.0, 190.0, 42.0, 0.11, 1.0f);
-  Blast(out, 0.0, 0.045, 2400.0, 0.9f, noise);
+  Thump(out, 0.0, 190.0, 42.0, 0.11, 0.45f);
+  Blast(out, 0.0, 0.045, 2400.0, 0.6f, noise);
   Grain(out, 0.0, 0.012, 900.0, 1.5, 0.6f, noise);
+  // The pop of the shot leaving the barrel, and the click of the breech.
+  Grain(out, 0.003, 0.02, 3000.0, 0.9, 13.0f, noise);
+  Grain(out, 0.005, 0.005, 4800.0, 1.5, 5.0f, noise);
   out.resize(SampleCount(0.36, RATE));
   return Finish(out, 0.001, 0.05);
 }
@@ -190,6 +205,9 @@ Mono GlorpStick() {
                                 0.5 * squish.Band() * Strike(t, 0.004, 0.02));
   }
   Thump(out, 0.035, 420.0, 220.0, 0.015, 0.35f);
+  // The wet tick of the landing, over the plop.
+  Grain(out, 0.003, 0.008, 2600.0, 1.2, 8.5f, noise);
+  Grain(out, 0.012, 0.012, 3800.0, 1.0, 3.5f, noise);
   out.resize(SampleCount(0.16, RATE));
   return Finish(out, 0.002, 0.03);
 }
@@ -198,14 +216,23 @@ Mono GlorpBounce() {
   Mono out = Silence(0.24);
   Oscillator tone(Oscillator::TRIANGLE, RATE);
   Oscillator sine(Oscillator::SINE, RATE);
+  Oscillator twang(Oscillator::SAW, RATE);
   Filter soften(RATE);
   soften.Set(1800.0, 0.7);
+  Filter ring(RATE);
+  ring.Set(3200.0, 2.0);
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = TimeOf(i);
     const double hz = 190.0 + 150.0 * (1.0 - std::exp(-t / 0.025)) + 45.0 * std::sin(TWO_PI * 17.0 * t) * std::exp(-t / 0.09);
     soften.Process(tone.Next(hz));
-    out[i] = static_cast<float>((0.7 * soften.Low() + 0.5 * sine.Next(hz)) * Strike(t, 0.003, 0.07));
+    // The rubber's bright twang: the saw's overtones round 3 kHz, dying first.
+    ring.Process(twang.Next(hz * 2.0));
+    out[i] = static_cast<float>((0.7 * soften.Low() + 0.5 * sine.Next(hz)) * Strike(t, 0.003, 0.07) +
+                                2.2 * ring.Band() * Strike(t, 0.002, 0.04));
   }
+  Noise noise(289);
+  Grain(out, 0.003, 0.005, 3500.0, 1.2, 2.5f, noise);  // the smack on the wall
+  out.resize(SampleCount(0.24, RATE));
   return Finish(out, 0.002, 0.03);
 }
 
@@ -399,21 +426,22 @@ Mono StoneRumble() {
 }
 
 Mono StoneExplode() {
-  const double length = 0.62;
+  const double length = 0.5;
   Mono out = Silence(length);
   Noise noise(296);
-  Grain(out, 0.0, 0.01, 3000.0, 0.6, 1.2f, noise);  // the crack
-  Blast(out, 0.0, 0.12, 2500.0, 1.6f, noise);
+  Grain(out, 0.003, 0.01, 3000.0, 0.6, 1.2f, noise);  // the crack
+  Blast(out, 0.0, 0.18, 2500.0, 1.6f, noise);
   Thump(out, 0.0, 140.0, 48.0, 0.12, 0.9f);
   Noise pick(2960);
   for (int k = 0; k < 60; ++k) {
     const double u = 0.5 + 0.5 * pick.Next();
-    const double when = 0.01 + 0.5 * u * u;
+    const double when = 0.01 + 0.36 * u * u;
     const double hz = 1200.0 + 4000.0 * (0.5 + 0.5 * pick.Next());
     const float level = static_cast<float>((0.3 + 0.3 * std::fabs(pick.Next())) * (1.0 - 0.8 * u));
     Grain(out, when, 0.003 + 0.004 * std::fabs(pick.Next()), hz, 3.0, level, noise);
   }
   out.resize(SampleCount(length, RATE));
+  Saturate(out, 2.5);
   return Finish(out, 0.001, 0.08);
 }
 
@@ -445,6 +473,7 @@ Mono FanfareFull() {
     out[i] += static_cast<float>(cymbal.High() * 0.1 * Strike(t, 0.002, 0.25));
   }
   out.resize(SampleCount(1.3, RATE));
+  Saturate(out, 1.5);
   return Finish(out, 0.003, 0.08);
 }
 
@@ -455,6 +484,7 @@ Mono FanfareA() {
   Brass(out, 0.14, 0.26, 76, 0.6f);
   Brass(out, 0.14, 0.26, 79, 0.6f);
   out.resize(SampleCount(0.55, RATE));
+  Saturate(out, 1.5);
   return Finish(out, 0.003, 0.04);
 }
 
@@ -506,6 +536,7 @@ Mono WeDied() {
       out[first + i] += static_cast<float>(mute.Low() * Adsr(t, step.gate, 0.03, 0.2, 0.8, release));
     }
   }
+  Saturate(out, 2.0);
   return Finish(out, 0.003, 0.08);
 }
 

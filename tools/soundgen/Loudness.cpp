@@ -111,18 +111,89 @@ double IntegratedLoudness(const std::vector<const Mono*>& channels, double rate)
 
 LoudnessProfile MeasureLoudness(const std::vector<const Mono*>& channels, double rate) {
   const size_t n = channels.empty() ? 0 : channels[0]->size();
-  if (n == 0) return {-std::numeric_limits<double>::infinity(), 0.0};
+  if (n == 0) return {-std::numeric_limits<double>::infinity(), 0.0, 0.0};
   const std::vector<double> prefix = PowerPrefix(channels, rate);
   const double integrated = Integrated(prefix, n, rate);
   const size_t window = static_cast<size_t>(std::lround(3.0 * rate));
-  if (n < window) return {integrated, 0.0};
-  double quietest = std::numeric_limits<double>::infinity();
-  for (size_t start = 0; start < n; start += static_cast<size_t>(rate)) {
+  if (n < window) return {integrated, 0.0, 0.0};
+  auto shortTerm = [&](size_t start) {
     const size_t end = start + window;
     const double sum = end <= n ? prefix[end] - prefix[start] : prefix[n] - prefix[start] + prefix[end - n];
-    quietest = std::min(quietest, LoudnessOf(sum / static_cast<double>(window)));
+    return LoudnessOf(sum / static_cast<double>(window));
+  };
+  double quietest = std::numeric_limits<double>::infinity();
+  for (size_t start = 0; start < n; start += static_cast<size_t>(rate)) quietest = std::min(quietest, shortTerm(start));
+  // The range takes ten windows a second, gated absolutely at -70 LUFS and
+  // then 20 LU below the mean of what passed.
+  std::vector<double> levels;
+  for (size_t start = 0; start + window <= n; start += static_cast<size_t>(rate / 10.0)) {
+    const double level = shortTerm(start);
+    if (level > -70.0) levels.push_back(level);
   }
-  return {integrated, std::max(0.0, integrated - quietest)};
+  double range = 0.0;
+  if (!levels.empty()) {
+    double power = 0.0;
+    for (double level : levels) power += std::pow(10.0, (level + 0.691) / 10.0);
+    const double gate = LoudnessOf(power / static_cast<double>(levels.size())) - 20.0;
+    levels.erase(std::remove_if(levels.begin(), levels.end(), [gate](double level) { return level <= gate; }),
+                 levels.end());
+    std::sort(levels.begin(), levels.end());
+    auto percentile = [&](double p) { return levels[static_cast<size_t>(std::lround(p * (levels.size() - 1)))]; };
+    range = percentile(0.95) - percentile(0.10);
+  }
+  return {integrated, std::max(0.0, integrated - quietest), range};
+}
+
+double RepeatedOpeningSeconds(const std::vector<const Mono*>& channels, double rate, double minSeconds) {
+  const size_t n = channels.empty() ? 0 : channels[0]->size();
+  const size_t hop = static_cast<size_t>(std::lround(0.05 * rate));
+  const size_t window = 4 * hop;
+  if (n < 2 * window) return 0.0;
+  const size_t frames = (n - window) / hop + 1;
+  // Each band's loudness per window, in dB, held above a floor 80 dB under
+  // the loudest window so silence compares as silence.
+  const int BANDS = 3;
+  std::vector<std::vector<double>> level(BANDS, std::vector<double>(frames, 0.0));
+  Mono mid(n, 0.0f);
+  for (const Mono* channel : channels) {
+    for (size_t i = 0; i < n; ++i) mid[i] += (*channel)[i];
+  }
+  const double EDGES[BANDS] = {0.0, 1000.0, 4000.0};
+  for (int b = 0; b < BANDS; ++b) {
+    const std::vector<double> band =
+        EDGES[b] > 0.0 ? Filtered(mid, {HighPass(rate, EDGES[b], 0.5412), HighPass(rate, EDGES[b], 1.3066)})
+                       : std::vector<double>(mid.begin(), mid.end());
+    std::vector<double> prefix(n + 1, 0.0);
+    for (size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + band[i] * band[i];
+    double loudest = -std::numeric_limits<double>::infinity();
+    for (size_t f = 0; f < frames; ++f) {
+      const double power = (prefix[f * hop + window] - prefix[f * hop]) / static_cast<double>(window);
+      level[b][f] = 10.0 * std::log10(power + 1e-30);
+      loudest = std::max(loudest, level[b][f]);
+    }
+    for (double& value : level[b]) value = std::max(value, loudest - 80.0);
+  }
+  // The end's stretch of `overlap` frames starts at frame frames - overlap;
+  // the first seconds of both stretches carry different ring-outs.
+  const size_t skip = static_cast<size_t>(std::lround(8.0 / 0.05));
+  const size_t least = static_cast<size_t>(std::lround(minSeconds / 0.05));
+  // A window sounds the same when its three bands differ by under 1.5 dB on
+  // average; a stretch replays the opening when nine windows in ten do.
+  const double SAME_DB = 1.5;
+  const double SAME_SHARE = 0.9;
+  for (size_t overlap = frames / 2; overlap >= std::max(least, skip + 1); --overlap) {
+    const size_t lag = frames - overlap;
+    size_t same = 0;
+    for (size_t f = skip; f < overlap; ++f) {
+      double difference = 0.0;
+      for (int b = 0; b < BANDS; ++b) difference += std::fabs(level[b][f] - level[b][f + lag]);
+      if (difference < SAME_DB * BANDS) ++same;
+    }
+    if (static_cast<double>(same) >= SAME_SHARE * static_cast<double>(overlap - skip)) {
+      return static_cast<double>(overlap * hop) / rate;
+    }
+  }
+  return 0.0;
 }
 
 double EnergyAboveDb(const std::vector<const Mono*>& channels, double rate, double hz) {

@@ -66,13 +66,18 @@ Progression Concat(std::initializer_list<Progression> parts) {
   return all;
 }
 
-// A track in three parts, each about a minute: the tune with its A and B
-// sections, a bridge that plays them a fourth higher with another voice
-// leading, and the tune again. Each part renders once, on its own thread.
-Stereo WithBridge(Section (*part)(double transpose, bool bridge)) {
-  const std::vector<Section> parts =
-      RenderSections({[part] { return part(0.0, false); }, [part] { return part(5.0, true); }});
-  return Arrange({&parts[0], &parts[1], &parts[0]});
+// The three passes of a track, each about a minute: the tune with its A and
+// B sections, a bridge that plays them a fourth higher with another voice
+// leading, and a reprise back in the home key, scored anew so the end that
+// runs into the opening at the loop does not play the same passage twice.
+enum class Pass { TUNE, BRIDGE, REPRISE };
+
+// Each pass renders once, on its own thread.
+Stereo InThreePasses(Section (*part)(double transpose, Pass pass)) {
+  const std::vector<Section> parts = RenderSections({[part] { return part(0.0, Pass::TUNE); },
+                                                     [part] { return part(5.0, Pass::BRIDGE); },
+                                                     [part] { return part(0.0, Pass::REPRISE); }});
+  return Arrange({&parts[0], &parts[1], &parts[2]});
 }
 
 }  // namespace
@@ -81,7 +86,9 @@ namespace {
 
 // Airy and hopeful: a breathy flute in G major pentatonic over a soft pad,
 // plucked guitar and a shaker.
-Section LirraBreezePart(double transpose, bool bridge) {
+Section LirraBreezePart(double transpose, Pass pass) {
+  const bool bridge = pass == Pass::BRIDGE;
+  const bool reprise = pass == Pass::REPRISE;
   const double BAR = 4.0;
   const Progression A = {{"G3 B3 D4", 4}, {"E3 G3 B3", 4}, {"C3 E3 G3", 4}, {"D3 F#3 A3", 4},
                          {"G3 B3 D4", 4}, {"E3 G3 B3", 4}, {"C3 E3 G3", 2}, {"D3 F#3 A3", 2}, {"G3 B3 D4", 4}};
@@ -112,33 +119,45 @@ Section LirraBreezePart(double transpose, bool bridge) {
     const double beat = bar * BAR;
     song.Play(Kick, beat, 0.5, 36, 0.3f, 0.0f, 0.0f);
     song.Play(Kick, beat + 2.0, 0.5, 36, 0.22f, 0.0f, 0.0f);
-    for (int k = 0; k < 8; ++k) song.Play(Shaker, beat + 0.5 * k, 0.25, 0, k % 2 ? 0.3f : 0.18f, 0.45f, 0.2f);
+    for (int k = 0; k < 8; ++k) song.Play(Shaker, beat + 0.5 * k, 0.25, 0, k % 2 ? 0.7f : 0.45f, 0.45f, 0.2f);
+    // The breeze: a soft open hat on the off-beats, and in the reprise a
+    // ride that carries the tune home.
+    song.Play(HiHat, beat + 1.5, 0.5, 0, 0.22f, -0.4f, 0.4f);
+    song.Play(HiHat, beat + 3.5, 0.5, 0, 0.22f, -0.4f, 0.4f);
+    if (reprise) {
+      for (int k = 0; k < 4; ++k) song.Play(Ride, beat + k, 0.5, 0, k % 2 ? 0.12f : 0.18f, -0.3f, 0.3f);
+    }
   }
   for (int pass = 0; pass < 2; ++pass) {
     const double start = pass * 16 * BAR;
-    // In the bridge the glockenspiel leads and the flute answers below.
+    // In the bridge the glockenspiel leads and the flute answers below; the
+    // reprise lifts the flute an octave for its second time round.
     const Instrument lead = bridge ? Vibes : Flute;
     const float level = bridge ? 0.42f : 0.55f;
-    Phrase(song, lead, start, 8 * BAR, MELODY_A, level, 0.1f, 0.35f);
-    Phrase(song, lead, start + 8 * BAR, 8 * BAR, MELODY_B, level, 0.1f, 0.35f);
+    const double lift = reprise && pass == 1 ? 12.0 : 0.0;
+    Phrase(song, lead, start, 8 * BAR, MELODY_A, level, 0.1f, 0.35f, lift);
+    Phrase(song, lead, start + 8 * BAR, 8 * BAR, MELODY_B, level, 0.1f, 0.35f, lift);
     // A shadow of the tune, louder the second time round.
     const Instrument shadow = bridge ? Flute : Vibes;
-    const float glock = (pass == 1 ? 0.22f : 0.16f) * (bridge ? 1.3f : 1.0f);
-    Phrase(song, shadow, start, 8 * BAR, MELODY_A, glock, -0.2f, 0.5f, bridge ? -12.0 : 12.0);
-    Phrase(song, shadow, start + 8 * BAR, 8 * BAR, MELODY_B, glock, -0.2f, 0.5f, bridge ? -12.0 : 12.0);
+    const float glock = (pass == 1 ? 0.22f : 0.16f) * (bridge || reprise ? 1.3f : 1.0f);
+    const double below = bridge ? -12.0 : (reprise ? 0.0 : 12.0);
+    Phrase(song, shadow, start, 8 * BAR, MELODY_A, glock, -0.2f, 0.5f, below);
+    Phrase(song, shadow, start + 8 * BAR, 8 * BAR, MELODY_B, glock, -0.2f, 0.5f, below);
   }
   return song.Mix(0.6, 0.9f);
 }
 
 }  // namespace
 
-Stereo LirraBreeze() { return WithBridge(LirraBreezePart); }
+Stereo LirraBreeze() { return InThreePasses(LirraBreezePart); }
 
 namespace {
 
 // A seaside jig in 6/8: squeezebox tune, plucked bass and guitar, woodblock.
 // One beat here is an eighth note.
-Section KelvantasCatchPart(double transpose, bool bridge) {
+Section KelvantasCatchPart(double transpose, Pass pass) {
+  const bool bridge = pass == Pass::BRIDGE;
+  const bool reprise = pass == Pass::REPRISE;
   const double BAR = 6.0;
   const Progression A = {{"D3 F#3 A3", 6}, {"G3 B3 D4", 6}, {"D3 F#3 A3", 6}, {"A3 C#4 E4", 6},
                          {"D3 F#3 A3", 6}, {"G3 B3 D4", 6}, {"A3 C#4 E4", 6}, {"D3 F#3 A3", 6}};
@@ -156,12 +175,15 @@ Section KelvantasCatchPart(double transpose, bool bridge) {
     const double start = part * 8 * BAR;
     const Progression& chords = PART_IS_B[part] ? B : A;
     const char* melody = PART_IS_B[part] ? MELODY_B : MELODY_A;
-    // In the bridge the flute takes the tune and the squeezebox shadows it.
-    const Instrument lead = bridge ? Flute : Squeezebox;
+    // In the bridge the flute takes the tune and the squeezebox shadows it;
+    // in the reprise the vibes ring out the tune an octave up from the start
+    // and the squeezebox comes in under them halfway.
+    const Instrument lead = bridge ? Flute : (reprise && part < 4 ? Vibes : Squeezebox);
     const Instrument shadow = bridge ? Squeezebox : Flute;
-    Phrase(song, lead, start, 8 * BAR, melody, bridge ? 0.45f : 0.5f, 0.15f, 0.25f);
+    Phrase(song, lead, start, 8 * BAR, melody, bridge ? 0.45f : 0.5f, 0.15f, 0.25f, lead == Vibes ? 12.0 : 0.0);
     if (part % 2 == 1) Phrase(song, Squeezebox, start, 8 * BAR, melody, 0.22f, -0.15f, 0.25f, -12.0);
     if (part >= 4 || bridge) Phrase(song, shadow, start, 8 * BAR, melody, 0.2f, 0.4f, 0.4f, bridge ? 0.0 : 12.0);
+    if (reprise && part >= 4) Phrase(song, Vibes, start, 8 * BAR, melody, 0.25f, -0.4f, 0.4f, 12.0);
     Each(chords, start, [&](double beat, double, const char* chord) {
       const double root = Into(Song::Root(chord), 38.0);
       // Oom-pah on each dotted quarter: bass, then a guitar chord.
@@ -179,19 +201,25 @@ Section KelvantasCatchPart(double transpose, bool bridge) {
     }
     song.Play(FrameDum, beat, 1.0, 0, 0.35f, 0.0f, 0.1f);
     song.Play(FrameDum, beat + 3.0, 1.0, 0, 0.25f, 0.0f, 0.1f);
+    // The reprise's shaker on every eighth, the deck a-rattle.
+    if (reprise) {
+      for (int k = 0; k < 6; ++k) song.Play(Shaker, beat + k, 0.5, 0, k % 3 ? 0.2f : 0.32f, -0.45f, 0.2f);
+    }
   }
   return song.Mix(0.55, 0.8f);
 }
 
 }  // namespace
 
-Stereo KelvantasCatch() { return WithBridge(KelvantasCatchPart); }
+Stereo KelvantasCatch() { return InThreePasses(KelvantasCatchPart); }
 
 namespace {
 
 // Mysterious woodland in D dorian: kalimba arpeggios over a low drone, a
 // wooden flute, log drums and an owl now and then.
-Section QuorbedForestPart(double transpose, bool bridge) {
+Section QuorbedForestPart(double transpose, Pass pass) {
+  const bool bridge = pass == Pass::BRIDGE;
+  const bool reprise = pass == Pass::REPRISE;
   const double BAR = 4.0;
   const Progression A = {{"D3 F3 A3", 4}, {"G3 B3 D4", 4}, {"D3 F3 A3", 4}, {"C3 E3 G3", 4},
                          {"D3 F3 A3", 4}, {"G3 B3 D4", 4}, {"F3 A3 C4", 4}, {"A3 C4 E4", 4}};
@@ -222,14 +250,20 @@ Section QuorbedForestPart(double transpose, bool bridge) {
     song.Play(LogDrum, beat + 1.5, 1.0, 57, 0.28f, 0.2f, 0.3f);
     song.Play(LogDrum, beat + 2.5, 1.0, 53, 0.34f, -0.1f, 0.3f);
     if (bar % 2 == 1) song.Play(LogDrum, beat + 3.5, 0.5, 57, 0.22f, 0.25f, 0.3f);
-    for (int k = 0; k < 8; ++k) song.Play(Shaker, beat + 0.5 * k, 0.25, 0, k % 2 ? 0.2f : 0.12f, 0.5f, 0.4f);
+    for (int k = 0; k < 8; ++k) song.Play(Shaker, beat + 0.5 * k, 0.25, 0, k % 2 ? 0.6f : 0.36f, 0.5f, 0.4f);
+    // Leaves rustling: a breathy swish across each bar.
+    song.Play(Swish, beat, BAR, 0, 0.2f, -0.5f, 0.5f);
     if (bar >= 8) song.Play(Kick, beat, 0.5, 36, 0.28f, 0.0f, 0.0f);
   }
-  // The bridge's reed plays the tune from the start, over the drone's new root.
+  // The bridge's reed plays the tune from the start, over the drone's new
+  // root; in the reprise the flute opens with the B tune and the reed joins
+  // an octave above for the last of it.
   const Instrument lead = bridge ? Reed : Flute;
   if (bridge) Phrase(song, lead, 0.0, 8 * BAR, MELODY_B, 0.3f, -0.05f, 0.5f, -12.0);
+  if (reprise) Phrase(song, Flute, 0.0, 8 * BAR, MELODY_B, 0.35f, -0.05f, 0.5f);
   Phrase(song, lead, 8 * BAR, 8 * BAR, MELODY_A, bridge ? 0.3f : 0.5f, 0.05f, 0.5f, -12.0);
   Phrase(song, lead, 16 * BAR, 8 * BAR, MELODY_B, bridge ? 0.3f : 0.5f, 0.05f, 0.5f, -12.0);
+  if (reprise) Phrase(song, Reed, 16 * BAR, 8 * BAR, MELODY_B, 0.18f, 0.3f, 0.5f);
   // Hoo-hoo, from somewhere off to the side.
   song.Line(Owl, 5 * BAR + 1.0, "A4/.5 r/.25 F4/1", 0.3f, -0.7f, 0.9f);
   song.Line(Owl, 21 * BAR + 2.0, "A4/.5 r/.25 F4/1", 0.26f, 0.7f, 0.9f);
@@ -238,13 +272,15 @@ Section QuorbedForestPart(double transpose, bool bridge) {
 
 }  // namespace
 
-Stereo QuorbedForest() { return WithBridge(QuorbedForestPart); }
+Stereo QuorbedForest() { return InThreePasses(QuorbedForestPart); }
 
 namespace {
 
 // Smooth and laid back in F major: a gliding square lead over a warm pad,
 // round bass and a gently swung hi-hat.
-Section RumosGlidePart(double transpose, bool bridge) {
+Section RumosGlidePart(double transpose, Pass pass) {
+  const bool bridge = pass == Pass::BRIDGE;
+  const bool reprise = pass == Pass::REPRISE;
   const double BAR = 4.0;
   const Progression A = {{"F3 A3 C4 E4", 4}, {"D3 F3 A3 C4", 4}, {"G3 Bb3 D4 F4", 4}, {"C3 E3 G3 Bb3", 4},
                          {"F3 A3 C4 E4", 4}, {"A3 C4 E4 G4", 4}, {"Bb2 D3 F3 A3", 4}, {"C3 E3 G3 Bb3", 4}};
@@ -258,18 +294,23 @@ Section RumosGlidePart(double transpose, bool bridge) {
       "D5/1 F5/1 A5/1.5 G5/.5 | E5/2 C5/2 | D5/1 Bb4/.5 D5/.5 G5/1 F5/1 | E5/1 G5/1 Bb5/2 |"
       "A5/1.5 G5/.5 F5/1 C5/1 | D5/1 F5/1 A5/2 | G5/1 F5/1 E5/1 G5/1 | F5/4";
   Song song(100.0, 32 * BAR, 0.6, transpose);
+  // The tune opens lightly, with no drums but the hat, and fills out; the
+  // reprise opens full, drops to the pad and the glide for its third eight
+  // bars, and swells again into the loop.
+  auto light = [&](int section) { return (pass == Pass::TUNE && section == 0) || (reprise && section == 2); };
   int section = 0;
   for (const Progression* part : {&A, &B, &A, &B}) {
     const double start = section * 8 * BAR;
+    const bool soft = light(section);
     Each(*part, start, [&](double beat, double beats, const char* chord) {
-      song.Chord(Pad, beat, beats, chord, 0.13f, 0.0f, 0.6f);
+      song.Chord(Pad, beat, beats, chord, soft ? 0.09f : 0.13f, 0.0f, 0.6f);
       const double root = Into(Song::Root(chord), 36.0);
-      song.Play(SineBass, beat, 1.4, root, 0.6f, 0.0f, 0.0f);
-      if (beats > 2.0) {
+      song.Play(SineBass, beat, 1.4, root, soft ? 0.35f : 0.6f, 0.0f, 0.0f);
+      if (beats > 2.0 && !soft) {
         song.Play(SineBass, beat + 2.0, 1.0, root + 7.0, 0.5f, 0.0f, 0.0f);
         song.Play(SineBass, beat + 3.5, 0.5, root + 12.0, 0.35f, 0.0f, 0.0f);
       }
-      if (section >= 2) {
+      if (section >= 2 || (reprise && !soft)) {
         song.Chord(EPiano, beat + 0.5, 1.0, chord, 0.07f, -0.35f, 0.4f, 12.0);
         if (beats > 2.0) song.Chord(EPiano, beat + 2.5, 1.0, chord, 0.06f, -0.35f, 0.4f, 12.0);
       }
@@ -278,20 +319,31 @@ Section RumosGlidePart(double transpose, bool bridge) {
   }
   for (int bar = 0; bar < 32; ++bar) {
     const double beat = bar * BAR;
-    song.Play(Kick, beat, 0.5, 36, 0.45f, 0.0f, 0.0f);
-    song.Play(Kick, beat + 2.5, 0.5, 36, 0.3f, 0.0f, 0.0f);
-    song.Play(Brush, beat + 1.0, 0.5, 0, 0.3f, 0.1f, 0.3f);
-    song.Play(Brush, beat + 3.0, 0.5, 0, 0.3f, 0.1f, 0.3f);
+    const bool soft = light(bar / 8);
+    if (!soft) {
+      song.Play(Kick, beat, 0.5, 36, 0.45f, 0.0f, 0.0f);
+      song.Play(Kick, beat + 2.5, 0.5, 36, 0.3f, 0.0f, 0.0f);
+      song.Play(Brush, beat + 1.0, 0.5, 0, 0.3f, 0.1f, 0.3f);
+      song.Play(Brush, beat + 3.0, 0.5, 0, 0.3f, 0.1f, 0.3f);
+    }
     for (int k = 0; k < 8; ++k) {
       const bool open = bar % 2 == 1 && k == 7;
-      song.Play(HiHat, beat + 0.5 * k, open ? 0.5 : 0.25, 0, k % 2 ? 0.1f : 0.15f, 0.35f, 0.2f);
+      const float level = (k % 2 ? 0.45f : 0.6f) * (soft ? 0.6f : 1.0f);
+      song.Play(HiHat, beat + 0.5 * k, open ? 0.5 : 0.25, 0, level, 0.35f, 0.2f);
+    }
+    // A ride over the fuller stretches, a crash where the reprise swells back.
+    if (bar >= 16 && !soft) {
+      for (int k = 0; k < 4; ++k) song.Play(Ride, beat + k, 0.5, 0, k % 2 ? 0.2f : 0.3f, -0.35f, 0.3f);
     }
   }
+  if (reprise) song.Play(Crash, 24 * BAR, 2.0, 0, 0.3f, 0.2f, 0.5f);
   for (int pass = 0; pass < 2; ++pass) {
     const double start = pass * 16 * BAR;
     // The bridge hands the tune to the vibes, the glide answering an octave down.
-    Phrase(song, bridge ? Vibes : GlideLead, start, 8 * BAR, MELODY_A, bridge ? 0.4f : 0.42f, 0.0f, 0.35f);
-    Phrase(song, bridge ? Vibes : GlideLead, start + 8 * BAR, 8 * BAR, MELODY_B, bridge ? 0.4f : 0.42f, 0.0f, 0.35f);
+    const float level = bridge ? 0.4f : 0.42f;
+    Phrase(song, bridge ? Vibes : GlideLead, start, 8 * BAR, MELODY_A, level * (light(2 * pass) ? 0.8f : 1.0f), 0.0f,
+           0.35f);
+    Phrase(song, bridge ? Vibes : GlideLead, start + 8 * BAR, 8 * BAR, MELODY_B, level, 0.0f, 0.35f);
     if (bridge) {
       Phrase(song, GlideLead, start, 8 * BAR, MELODY_A, 0.2f, -0.3f, 0.4f, -12.0);
       Phrase(song, GlideLead, start + 8 * BAR, 8 * BAR, MELODY_B, 0.2f, -0.3f, 0.4f, -12.0);
@@ -302,13 +354,15 @@ Section RumosGlidePart(double transpose, bool bridge) {
 
 }  // namespace
 
-Stereo RumosGlide() { return WithBridge(RumosGlidePart); }
+Stereo RumosGlide() { return InThreePasses(RumosGlidePart); }
 
 namespace {
 
 // The desert in E phrygian dominant: a plucked oud tune and a reedy answer
 // over a drone fifth, strummed chords and the frame drum's dum-tek.
-Section BrundyPyramidsPart(double transpose, bool bridge) {
+Section BrundyPyramidsPart(double transpose, Pass pass) {
+  const bool bridge = pass == Pass::BRIDGE;
+  const bool reprise = pass == Pass::REPRISE;
   const double BAR = 4.0;
   const Progression A = {{"E3 G#3 B3", 4}, {"F3 A3 C4", 4}, {"E3 G#3 B3", 4}, {"A3 C4 E4", 4},
                          {"E3 G#3 B3", 4}, {"A3 C4 E4", 4}, {"F3 A3 C4", 4}, {"E3 G#3 B3", 4}};
@@ -347,17 +401,24 @@ Section BrundyPyramidsPart(double transpose, bool bridge) {
     song.Play(FrameTek, beat + 3.0, 0.5, 0, 0.35f, 0.25f, 0.2f);
     song.Play(FrameTek, beat + 2.5, 0.5, 0, 0.12f, 0.3f, 0.2f);
     song.Play(FrameTek, beat + 3.5, 0.5, 0, 0.15f, 0.3f, 0.2f);
+    // The reprise adds finger cymbals on the off-beats.
+    if (reprise) {
+      for (int k = 0; k < 4; ++k) song.Play(Ride, beat + k + 0.5, 0.5, 0, 0.14f, -0.3f, 0.4f);
+    }
   }
   for (int pass = 0; pass < 2; ++pass) {
     const double start = pass * 16 * BAR;
-    // In the bridge the reed leads from the first bar and the oud answers.
-    const Instrument lead = bridge ? Reed : Oud;
-    const Instrument answer = bridge ? Oud : Reed;
-    Phrase(song, lead, start, 8 * BAR, MELODY_A, bridge ? 0.3f : 0.6f, 0.1f, 0.3f, bridge ? 12.0 : 0.0);
-    Phrase(song, lead, start + 8 * BAR, 8 * BAR, MELODY_B, bridge ? 0.3f : 0.6f, 0.1f, 0.3f, bridge ? 12.0 : 0.0);
-    if (pass == 1 || bridge) {
-      Phrase(song, answer, start, 8 * BAR, MELODY_A, bridge ? 0.4f : 0.2f, 0.35f, 0.45f, bridge ? 0.0 : 12.0);
-      Phrase(song, answer, start + 8 * BAR, 8 * BAR, MELODY_B, bridge ? 0.4f : 0.2f, 0.35f, 0.45f, bridge ? 0.0 : 12.0);
+    // In the bridge the reed leads from the first bar and the oud answers;
+    // the reprise starts with the reed and the oud answering an octave up.
+    const Instrument lead = bridge || (reprise && pass == 0) ? Reed : Oud;
+    const Instrument answer = lead == Reed ? Oud : Reed;
+    const bool reed = lead == Reed;
+    Phrase(song, lead, start, 8 * BAR, MELODY_A, reed ? 0.3f : 0.6f, 0.1f, 0.3f, reed ? 12.0 : 0.0);
+    Phrase(song, lead, start + 8 * BAR, 8 * BAR, MELODY_B, reed ? 0.3f : 0.6f, 0.1f, 0.3f, reed ? 12.0 : 0.0);
+    if (pass == 1 || reed) {
+      const double shift = bridge ? 0.0 : 12.0;
+      Phrase(song, answer, start, 8 * BAR, MELODY_A, reed ? 0.4f : 0.2f, 0.35f, 0.45f, shift);
+      Phrase(song, answer, start + 8 * BAR, 8 * BAR, MELODY_B, reed ? 0.4f : 0.2f, 0.35f, 0.45f, shift);
     }
   }
   return song.Mix(0.7, 0.9f);
@@ -365,13 +426,15 @@ Section BrundyPyramidsPart(double transpose, bool bridge) {
 
 }  // namespace
 
-Stereo BrundyPyramids() { return WithBridge(BrundyPyramidsPart); }
+Stereo BrundyPyramids() { return InThreePasses(BrundyPyramidsPart); }
 
 namespace {
 
 // A retro diner: swung walking bass, electric piano comping, vibes and a
 // muted horn on the tune, brushes, and a bright finale before it comes round.
-Section TobbsCityDinerPart(double transpose, bool bridge) {
+Section TobbsCityDinerPart(double transpose, Pass pass) {
+  const bool bridge = pass == Pass::BRIDGE;
+  const bool reprise = pass == Pass::REPRISE;
   const double BAR = 4.0;
   const Progression A = {{"C3 E3 G3 A3", 4}, {"A2 C#3 E3 G3", 4}, {"D3 F3 A3 C4", 4}, {"G2 B2 D3 F3", 4},
                          {"C3 E3 G3 A3", 4}, {"A2 C#3 E3 G3", 4}, {"D3 F3 A3 C4", 2}, {"G2 B2 D3 F3", 2},
@@ -441,14 +504,21 @@ Section TobbsCityDinerPart(double transpose, bool bridge) {
   song.Chord(Horn, hit, 1.5, "C4 E4 G4 A4 D5", 0.22f, 0.0f, 0.4f);
   song.Line(Brush, hit + 2.0, "C4/.667 C4/.667 C4/.667", 0.35f, -0.1f, 0.3f);
 
-  // The bridge swaps the voices: the horn states the tune, the vibes answer.
-  const Instrument lead = bridge ? Horn : Vibes;
-  const Instrument second = bridge ? Vibes : Horn;
-  const double leadShift = bridge ? -12.0 : 0.0;
-  const double secondShift = bridge ? 0.0 : -12.0;
-  Phrase(song, lead, 0.0, 8 * BAR, MELODY_A, bridge ? 0.32f : 0.45f, 0.15f, 0.3f, leadShift);
-  Phrase(song, second, 8 * BAR, 8 * BAR, MELODY_A, bridge ? 0.4f : 0.3f, 0.1f, 0.3f, secondShift);
-  Phrase(song, lead, 16 * BAR, 8 * BAR, MELODY_B, bridge ? 0.32f : 0.45f, 0.15f, 0.3f, leadShift);
+  // The bridge and the reprise swap the voices: the horn states the tune,
+  // the vibes answer, an octave up in the reprise, over a shaker.
+  const bool swapped = bridge || reprise;
+  const Instrument lead = swapped ? Horn : Vibes;
+  const Instrument second = swapped ? Vibes : Horn;
+  const double leadShift = swapped ? -12.0 : 0.0;
+  const double secondShift = bridge ? 0.0 : (reprise ? 12.0 : -12.0);
+  Phrase(song, lead, 0.0, 8 * BAR, MELODY_A, swapped ? 0.32f : 0.45f, 0.15f, 0.3f, leadShift);
+  Phrase(song, second, 8 * BAR, 8 * BAR, MELODY_A, swapped ? 0.4f : 0.3f, 0.1f, 0.3f, secondShift);
+  Phrase(song, lead, 16 * BAR, 8 * BAR, MELODY_B, swapped ? 0.32f : 0.45f, 0.15f, 0.3f, leadShift);
+  if (reprise) {
+    for (int bar = 0; bar < 39; ++bar) {
+      for (int k = 0; k < 8; ++k) song.Play(Shaker, bar * BAR + 0.5 * k, 0.25, 0, k % 2 ? 0.3f : 0.2f, -0.45f, 0.2f);
+    }
+  }
   Phrase(song, Vibes, 24 * BAR, 8 * BAR, MELODY_A, 0.4f, 0.15f, 0.3f);
   Phrase(song, Horn, 24 * BAR, 8 * BAR, MELODY_A, 0.2f, -0.1f, 0.3f, -12.0);
   Phrase(song, Vibes, 32 * BAR, 8 * BAR, MELODY_FINALE, 0.4f, 0.15f, 0.3f);
@@ -458,6 +528,6 @@ Section TobbsCityDinerPart(double transpose, bool bridge) {
 
 }  // namespace
 
-Stereo TobbsCityDiner() { return WithBridge(TobbsCityDinerPart); }
+Stereo TobbsCityDiner() { return InThreePasses(TobbsCityDinerPart); }
 
 }  // namespace soundgen

@@ -34,14 +34,21 @@ constexpr float EFFECT_QUALITY = 0.4f;
 // them at about 1.5 MB each.
 constexpr float MUSIC_QUALITY = 0.0f;
 constexpr double LISTEN_GAP_SECONDS = 0.6;
-constexpr double LOUDNESS_TOLERANCE = 1.0;  // LU either side of a member's target
 // Every track keeps some air: cymbals, breath, bright overtones. Below this
-// share above 2 kHz a mix sounds muffled.
+// share above 2 kHz (3 %) a mix sounds muffled.
 constexpr double HIGH_BAND_HZ = 2000.0;
-constexpr double MIN_MUSIC_HIGH_DB = -22.0;
+constexpr double MIN_MUSIC_HIGH_DB = -15.2;
 // A full mix: no stretch of a track (3 s of short-term loudness) drops more
 // than this below the whole when the tune rests.
 constexpr double MAX_MUSIC_DIP_LU = 6.0;
+// Yet a track swells and settles: a loudness range under this sounds flat.
+constexpr double MIN_MUSIC_RANGE_LU = 2.5;
+// At the loop a track comes round to its opening; an end that replays this
+// much of the opening plays the same passage twice in a row.
+constexpr double MAX_REPEATED_OPENING_SECONDS = 20.0;
+// The player's touches are short and low: at least this share of their
+// energy above 2 kHz (20 %), a pop or a tick, carries them over the music.
+constexpr double MIN_TOUCH_HIGH_DB = -7.0;
 
 // What the generator measured of one sound, for its checks and its report.
 struct Measured {
@@ -49,13 +56,17 @@ struct Measured {
   float peak = 0.0f;
   double highDb = 0.0;  // energy above HIGH_BAND_HZ relative to all
   double dip = 0.0;     // LU the short-term loudness falls below the whole
+  double range = 0.0;   // loudness range, LU
+  double repeated = 0.0;  // seconds at the end that replay the opening
   double seconds = 0.0;
 };
 
 Measured Measure(const std::vector<const Mono*>& channels, double rate) {
   const LoudnessProfile loudness = MeasureLoudness(channels, rate);
+  const double repeated =
+      channels.size() == 2 ? RepeatedOpeningSeconds(channels, rate, MAX_REPEATED_OPENING_SECONDS) : 0.0;
   return {loudness.integrated, PeakOf(channels), EnergyAboveDb(channels, rate, HIGH_BAND_HZ), loudness.dip,
-          static_cast<double>(channels[0]->size()) / rate};
+          loudness.range, repeated, static_cast<double>(channels[0]->size()) / rate};
 }
 
 Measured Render(const Member& member, int serial, const std::string& path) {
@@ -63,12 +74,12 @@ Measured Render(const Member& member, int serial, const std::string& path) {
   Measured measured;
   if (member.effect) {
     Mono samples = member.effect();
-    MasterToLoudness({&samples}, EFFECT_RATE, member.lufs, EFFECT_PEAK, false);
+    MasterToLoudness({&samples}, EFFECT_RATE, member.Lufs(), EFFECT_PEAK, false);
     measured = Measure({&samples}, EFFECT_RATE);
     bytes = EncodeOgg({&samples}, EFFECT_RATE, EFFECT_QUALITY, serial);
   } else {
     Stereo samples = member.track();
-    MasterToLoudness({&samples.left, &samples.right}, MUSIC_RATE, member.lufs, MUSIC_PEAK, true);
+    MasterToLoudness({&samples.left, &samples.right}, MUSIC_RATE, member.Lufs(), MUSIC_PEAK, true);
     // Minutes of music take a while to measure and to encode; both only read
     // the samples, so they run side by side.
     std::thread measuring([&] { measured = Measure({&samples.left, &samples.right}, MUSIC_RATE); });
@@ -87,21 +98,39 @@ Measured Render(const Member& member, int serial, const std::string& path) {
 // What is wrong with a mastered sound, or nothing.
 std::string Check(const Member& member, const Measured& m) {
   char text[160];
-  if (!(std::fabs(m.loudness - member.lufs) <= LOUDNESS_TOLERANCE)) {
-    std::snprintf(text, sizeof text, "loudness %.2f LUFS, not %.1f", m.loudness, member.lufs);
+  const HeardLevel level = HeardLevelOf(member.role);
+  const double heard = HeardLu(member.role, m.loudness);
+  if (!(heard >= level.low && heard <= level.high)) {
+    std::snprintf(text, sizeof text,
+                  "loudness %.2f LUFS sounds %+.1f LU against the music in the game, not %+.1f to %+.1f", m.loudness,
+                  heard, level.low, level.high);
     return text;
   }
   if (m.peak > (member.effect ? EFFECT_PEAK : MUSIC_PEAK)) {
     std::snprintf(text, sizeof text, "peak %.3f above the ceiling", static_cast<double>(m.peak));
     return text;
   }
-  if (member.track && !(m.highDb >= MIN_MUSIC_HIGH_DB)) {
+  if (member.role == Role::TOUCH && !(m.highDb >= MIN_TOUCH_HIGH_DB)) {
     std::snprintf(text, sizeof text, "only %.1f dB above %.0f Hz (at least %.0f)", m.highDb, HIGH_BAND_HZ,
+                  MIN_TOUCH_HIGH_DB);
+    return text;
+  }
+  if (member.effect) return {};
+  if (!(m.highDb >= MIN_MUSIC_HIGH_DB)) {
+    std::snprintf(text, sizeof text, "only %.1f dB above %.0f Hz (at least %.1f)", m.highDb, HIGH_BAND_HZ,
                   MIN_MUSIC_HIGH_DB);
     return text;
   }
-  if (member.track && m.dip > MAX_MUSIC_DIP_LU) {
+  if (m.dip > MAX_MUSIC_DIP_LU) {
     std::snprintf(text, sizeof text, "drops %.1f LU below its loudness (at most %.0f)", m.dip, MAX_MUSIC_DIP_LU);
+    return text;
+  }
+  if (m.range < MIN_MUSIC_RANGE_LU) {
+    std::snprintf(text, sizeof text, "loudness range %.1f LU (at least %.1f)", m.range, MIN_MUSIC_RANGE_LU);
+    return text;
+  }
+  if (m.repeated > 0.0) {
+    std::snprintf(text, sizeof text, "its last %.1f s replay its opening", m.repeated);
     return text;
   }
   return {};
@@ -150,8 +179,10 @@ int Generate(const std::filesystem::path& folder, const std::filesystem::path& l
   if (verbose) {
     for (size_t i = 0; i < members.size(); ++i) {
       const Measured& m = measured[i];
-      std::printf("%-45s %6.1f s %7.2f LUFS (%5.1f) peak %5.3f above 2 kHz %6.1f dB dip %4.1f LU\n", members[i].name,
-                  m.seconds, m.loudness, members[i].lufs, static_cast<double>(m.peak), m.highDb, m.dip);
+      std::printf("%-45s %6.1f s %7.2f LUFS (%+5.1f LU in the game) peak %5.3f above 2 kHz %6.1f dB dip %4.1f LU"
+                  " range %4.1f LU\n",
+                  members[i].name, m.seconds, m.loudness, HeardLu(members[i].role, m.loudness),
+                  static_cast<double>(m.peak), m.highDb, m.dip, m.range);
     }
   }
   if (!errors.empty()) {
@@ -174,7 +205,7 @@ int Listen(const std::string& wavFile) {
   for (const Member& member : Members()) {
     if (!member.effect) continue;
     Mono samples = member.effect();
-    MasterToLoudness({&samples}, EFFECT_RATE, member.lufs, EFFECT_PEAK, false);
+    MasterToLoudness({&samples}, EFFECT_RATE, member.Lufs(), EFFECT_PEAK, false);
     std::printf("%6.2f s  %s\n", static_cast<double>(all.size()) / EFFECT_RATE, member.name);
     all.insert(all.end(), samples.begin(), samples.end());
     all.insert(all.end(), gap.begin(), gap.end());
