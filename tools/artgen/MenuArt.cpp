@@ -145,8 +145,14 @@ void LogoWindow(cairo_t* cr, int w, int h) {
     for (double x : {12.0, w - 12.0})
         for (double y : {12.0, h - 12.0})
             GlossyBall(cr, x, y, 3.5, Hex(0xA0A8B8), 1);
-    LogoText(cr, "Glorp Brixel", 50, w / 2.0, h / 2.0 - 4);
-    Text(cr, "free the glorps!", 13, w / 2.0, h - 22, Hex(0x2A3460));
+    // The menu's peeking pieces cross the left half at mid height, dip in at
+    // the middle of the top and bottom edges and into the top-right corner
+    // (scaled to this window: across y 40-80 left of x 200, down x 160-200,
+    // up x 130-170 from y 94, and x > 316 above y 38). The lettering keeps to
+    // what they leave: the name stacked on the right, the motto top left.
+    LogoText(cr, "Glorp", 40, w - 84.0, 58);
+    LogoText(cr, "Brixel", 40, w - 84.0, 98);
+    Text(cr, "free the glorps!", 13, 82, 22, Hex(0x2A3460));
 }
 
 void InnerShadow(cairo_t* cr, int w, int h) {
