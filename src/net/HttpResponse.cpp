@@ -201,12 +201,7 @@ ReplyEnd FindReplyEnd(const SString& text)
         return end;
     size_t bodyStart = size_t(headEnd) + BLANK_LINE.GetLength();
     if (IsChunked(headers)) {
-        // Only a text that ends in an empty line can hold the whole body;
-        // checking then alone keeps a long body from being decoded at
-        // every block.
-        if (text.GetLength() < bodyStart + BLANK_LINE.GetLength() ||
-            text.Substring(int(text.GetLength() - BLANK_LINE.GetLength())) != BLANK_LINE)
-            return end;
+        end.chunked = true;
         SString body = text.Substring(int(bodyStart));
         SString decoded;
         size_t lastChunkEnd = 0;

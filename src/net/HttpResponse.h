@@ -62,8 +62,10 @@ struct ReplyEnd {
     bool declared = false;
     // The length of the whole reply, head included, when declared.
     size_t length = 0;
+    // The head says the body is chunked: its end is known once the last
+    // chunk and the trailer have come, and they end in an empty line.
+    bool chunked = false;
 };
-// What `text`, the reply so far, declares. A chunked reply is declared only
-// once whole; a reply with neither header, or with a head that does not
-// parse, ends only when the server closes.
+// What `text`, the reply so far, declares. A reply with neither header, or
+// with a head that does not parse, ends only when the server closes.
 ReplyEnd FindReplyEnd(const SString& text);

@@ -38,6 +38,22 @@ bool WaitFor(int socket, short events, int stepMs, const HttpDeadline& deadline)
     }
 }
 
+// Whether the bytes from `before` on may change what the reply declares:
+// they complete its head, or a chunked body now ends in an empty line, as
+// its last chunk does. Looking only then keeps a long reply from being
+// scanned again at every block.
+bool MayDeclareEnd(const std::string& text, size_t before, bool* headIn, const ReplyEnd& end)
+{
+    const char BLANK_LINE[] = "\r\n\r\n";
+    const size_t BLANK_SIZE = sizeof(BLANK_LINE) - 1;
+    if (!*headIn) {
+        *headIn = text.find(BLANK_LINE, before < BLANK_SIZE ? 0 : before - (BLANK_SIZE - 1)) != std::string::npos;
+        return *headIn;
+    }
+    return end.chunked && !end.declared && text.size() >= BLANK_SIZE &&
+           text.compare(text.size() - BLANK_SIZE, BLANK_SIZE, BLANK_LINE) == 0;
+}
+
 }  // namespace
 
 HttpDeadline::HttpDeadline(const HttpLimits& limits)
@@ -108,6 +124,7 @@ HttpResponse* GetResponse(int socket, const HttpLimits& limits, const HttpDeadli
     std::string text;
     char block[RECEIVE_BLOCK];
     ReplyEnd end;
+    bool headIn = false;
     for (;;) {
         ssize_t received = recv(socket, block, sizeof(block), 0);
         if (received == 0) {
@@ -138,8 +155,9 @@ HttpResponse* GetResponse(int socket, const HttpLimits& limits, const HttpDeadli
             PrintHttpDiagnostic("GetResponse() - the reply is too large");
             return nullptr;
         }
+        size_t before = text.size();
         text.append(block, size_t(received));
-        if (!end.declared)
+        if (MayDeclareEnd(text, before, &headIn, end))
             end = FindReplyEnd(SString(text.c_str(), static_cast<unsigned>(text.size())));
         // The whole reply is in: whatever the server does with the
         // connection now, nothing more is waited for.
