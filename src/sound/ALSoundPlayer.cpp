@@ -35,7 +35,6 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 ALSoundPlayer::ALSoundPlayer(Application* application) : m_application(application)
 {
-    PrepareEnvironment();
     OpenDevice();
 }
 

@@ -35,8 +35,8 @@ public:
     // opens here; the player may be made on a thread of its own, once
     // PrepareEnvironment has run on the main one.
     explicit ALSoundPlayer(Application* application);
-    // Sets OpenAL's defaults in the environment (the constructor does it
-    // too): setenv races with any other thread's getenv.
+    // Sets OpenAL's defaults in the environment, for the program's start
+    // before any thread: setenv races with any other thread's getenv.
     static void PrepareEnvironment();
     ~ALSoundPlayer() override;
 

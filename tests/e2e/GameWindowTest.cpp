@@ -65,6 +65,45 @@ TEST(GameWindowTest, LibrariesOpenedWhenNeededAreNotLoadedBeforeMain)
     }
 }
 
+// Every change the game makes to its environment comes before its first
+// thread starts: the guard ends the program at any later one, which would
+// otherwise crash another thread's getenv only now and then.
+TEST(GameWindowTest, EnvironmentChangesComeBeforeTheFirstThread)
+{
+    WaitForNoGame();
+    RunningProgram game("/usr/bin/env", {"LD_PRELOAD=" + BuildFolder() + "/tests-bin/environment_guard.so", Game()});
+    unsigned long window = WaitForGame(game);
+    ASSERT_NE(window, 0u);
+    PressKeys(window, "super+q");
+    EXPECT_EQ(game.WaitForExit(), 0) << game.GetErrors();
+    // The guard was loaded, and had nothing to say.
+    EXPECT_EQ(game.GetErrors().find("LD_PRELOAD"), std::string::npos) << game.GetErrors();
+    EXPECT_EQ(game.GetErrors().find("environment guard"), std::string::npos) << game.GetErrors();
+}
+
+// Mesa's software renderer, which the test display has, starts the
+// rasterizer threads the player asked for, and otherwise only a few.
+TEST(GameWindowTest, SoftwareRendererRunsFewThreadsUnlessThePlayerChose)
+{
+    struct Case {
+        const char* setting;
+        int threads;
+    } const cases[] = {
+        {"--unset=LP_NUM_THREADS", 2},
+        {"LP_NUM_THREADS=5", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        WaitForNoGame();
+        RunningProgram game("/usr/bin/env", {c.setting, Game()});
+        ASSERT_NE(WaitForGame(game), 0u);
+        std::string names = Shell("cat /proc/" + std::to_string(game.GetPid()) + "/task/*/comm");
+        EXPECT_EQ(Lines(names, "llvmpipe-").size(), static_cast<size_t>(c.threads)) << names;
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.WaitForExit(), 0) << game.GetErrors();
+    }
+}
+
 TEST(GameWindowTest, KeysThatEndTheGame)
 {
     struct Case {

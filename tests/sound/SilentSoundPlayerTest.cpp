@@ -73,6 +73,7 @@ TEST(SilentSoundPlayerTest, NoDeviceIsToldInOneLine)
                 setenv("ALSOFT_DRIVERS", drivers, 1);
                 setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
                 unsetenv("ALSOFT_LOGLEVEL");
+                ALSoundPlayer::PrepareEnvironment();  // as the program's start does
                 FakeApplication app;
                 ALSoundPlayer player(&app);
                 std::exit(player.IsSilent() ? 0 : 1);

@@ -50,15 +50,29 @@ void SleepRestOfFrame(unsigned int milliseconds)
 const int MIN_WINDOW_WIDTH = 160;
 const int MIN_GAME_HEIGHT = 120;
 
-// SDL 1.2 probes the display with a connection it closes at once and then
-// opens another; an X server still busy with the first may refuse the
-// second, so a failure is tried again a few times before it is final.
-bool StartVideo()
+// The libraries' settings that the player has not chosen. Every change to
+// the environment is made here, before the first thread starts: setenv may
+// move the environment while another thread's getenv reads it (libcrypto's
+// start on the loading thread does).
+void PrepareEnvironment()
 {
     // Without a display SDL 1.2 falls back to drawing the game as text into
     // the terminal; unless the player picked a driver, insist on X so the
     // start fails with a clear message instead.
     setenv("SDL_VIDEODRIVER", "x11", 0);
+    // Mesa's software renderer (no graphics driver, a virtual machine)
+    // otherwise starts a rasterizer thread per core and wakes every one of
+    // them for each frame, however small; an 800 x 600 game gains nothing
+    // from more than a few.
+    setenv("LP_NUM_THREADS", "2", 0);
+    ALSoundPlayer::PrepareEnvironment();
+}
+
+// SDL 1.2 probes the display with a connection it closes at once and then
+// opens another; an X server still busy with the first may refuse the
+// second, so a failure is tried again a few times before it is final.
+bool StartVideo()
+{
     const int ATTEMPTS = 4;
     for (int attempt = 1;; ++attempt) {
         // Without a parachute a crash reaches the debugger or the sanitizers.
@@ -124,6 +138,7 @@ bool TrySystemKeystroke(Application* application, KeyCode key, char, KeyModifier
 SDLApplication::SDLApplication(int argc, char** argv, SString title, int width, int height)
     : m_initialSize(static_cast<float>(width), static_cast<float>(height))
 {
+    PrepareEnvironment();
     if (argc > 0) {
         m_resourceFolder = GetAppPath(argv[0]);
     }
@@ -158,7 +173,6 @@ SDLApplication::SDLApplication(int argc, char** argv, SString title, int width, 
     // the picture decoders' library, which the loading screen's art needs
     // next, and the sound device (OpenAL's start, a sound server's round
     // trips on a player's machine).
-    ALSoundPlayer::PrepareEnvironment();
     m_openingBesideWindow = std::thread([this] {
         GetImageDecodeCall(PictureFormat::PNG);
         m_soundPlayer = new ALSoundPlayer(this);

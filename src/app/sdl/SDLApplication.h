@@ -27,7 +27,8 @@ public:
 
     // Opens the window at width x height logical pixels (plus the menu
     // strip) with the title; a machine whose video cannot start gets an
-    // alert and exit status 1.
+    // alert and exit status 1. It sets the libraries' defaults in the
+    // environment first, so it is made before any other thread starts.
     SDLApplication(int argc, char** argv, SString title, int width, int height);
     ~SDLApplication() override;
 
