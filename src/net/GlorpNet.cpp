@@ -15,6 +15,11 @@ namespace {
 
 const std::list<HttpParam> NONE;
 
+const char* const UNREACHABLE = "the score service could not be reached";
+const char* const TOO_SLOW = "the score service did not answer in time";
+const char* const BAD_REPLY = "the score service's answer could not be read";
+const char* const REFUSED = "the score service did not take it";
+
 // Reads up to `count` signed 32-bit decimal numbers from the start of
 // `text`, each after optional white space, as "%d" would but with the range
 // checked; returns how many were read before the first that was not.
@@ -49,15 +54,35 @@ GlorpNet::GlorpNet(const HttpHost& service, int budgetMs)
 {
 }
 
-bool GlorpNet::NextRequestHost(HttpHost* host) const
+bool GlorpNet::NextRequestHost(HttpHost* host)
 {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_budgetEnd - std::chrono::steady_clock::now());
-    if (left.count() <= 0)
+    if (left.count() <= 0) {
+        m_problem = TOO_SLOW;
         return false;
+    }
     *host = m_service;
     if (left.count() < host->limits.totalMs)
         host->limits.totalMs = int(left.count());
     return true;
+}
+
+void GlorpNet::NoteFailedReply(const HttpResponse* reply, HttpFailure failure)
+{
+    switch (reply != nullptr ? HttpFailure::NONE : failure) {
+    case HttpFailure::UNREACHABLE:
+        m_problem = UNREACHABLE;
+        break;
+    case HttpFailure::TOO_SLOW:
+        m_problem = TOO_SLOW;
+        break;
+    case HttpFailure::BAD_REPLY:
+        m_problem = BAD_REPLY;
+        break;
+    case HttpFailure::NONE:
+        m_problem = REFUSED;
+        break;
+    }
 }
 
 SString GlorpNet::GetNewChallenge()
@@ -66,10 +91,17 @@ SString GlorpNet::GetNewChallenge()
     if (!NextRequestHost(&host))
         return SString::blank;
     RefPtr<HttpResponse> reply;
-    reply.Own(HttpGet(host, CHALLENGE_RESOURCE, NONE, NONE));
+    HttpFailure failure = HttpFailure::NONE;
+    reply.Own(HttpGet(host, CHALLENGE_RESOURCE, NONE, NONE, &failure));
     int32_t challenge[CHALLENGE_NUMBERS];
-    if (!Succeeded(reply) || ReadNumbers(reply->GetData(), CHALLENGE_NUMBERS, challenge) != CHALLENGE_NUMBERS)
+    if (!Succeeded(reply)) {
+        NoteFailedReply(reply.Get(), failure);
         return SString::blank;
+    }
+    if (ReadNumbers(reply->GetData(), CHALLENGE_NUMBERS, challenge) != CHALLENGE_NUMBERS) {
+        m_problem = BAD_REPLY;
+        return SString::blank;
+    }
     return ComputeChallengeAnswer(GetScoreServiceKey(), challenge);
 }
 
@@ -82,13 +114,16 @@ PlayerData GlorpNet::CreateNewAccount()
     if (!NextRequestHost(&host))
         return account;
     RefPtr<HttpResponse> reply;
-    reply.Own(HttpPostFormData(host, NEWPLAYER_RESOURCE, form, NONE, NONE));
-    if (Succeeded(reply)) {
-        int32_t numbers[2] = {0, 0};
-        ReadNumbers(reply->GetData(), 2, numbers);
-        account.user = numbers[0];
-        account.pass = numbers[1];
+    HttpFailure failure = HttpFailure::NONE;
+    reply.Own(HttpPostFormData(host, NEWPLAYER_RESOURCE, form, NONE, NONE, &failure));
+    if (!Succeeded(reply)) {
+        NoteFailedReply(reply.Get(), failure);
+        return account;
     }
+    int32_t numbers[2] = {0, 0};
+    ReadNumbers(reply->GetData(), 2, numbers);
+    account.user = numbers[0];
+    account.pass = numbers[1];
     return account;
 }
 
@@ -121,6 +156,11 @@ bool GlorpNet::SendGameData(const PlayerData& account, const SString& name, int 
     if (!NextRequestHost(&host))
         return false;
     RefPtr<HttpResponse> reply;
-    reply.Own(HttpPostFormData(host, SENDGAME_RESOURCE, form, NONE, NONE));
-    return Succeeded(reply) && reply->GetData() != "ERROR";
+    HttpFailure failure = HttpFailure::NONE;
+    reply.Own(HttpPostFormData(host, SENDGAME_RESOURCE, form, NONE, NONE, &failure));
+    if (!Succeeded(reply) || reply->GetData() == "ERROR") {
+        NoteFailedReply(reply.Get(), failure);
+        return false;
+    }
+    return true;
 }

@@ -7,11 +7,14 @@
 
 #include <chrono>
 
+#include "net/HttpFailure.h"
 #include "net/HttpHost.h"
 #include "records/GameType.h"
 #include "records/PlayerData.h"
 #include "util/RefCounter.h"
 #include "util/SString.h"
+
+class HttpResponse;
 
 class GlorpNet : public RefCounter {
 public:
@@ -34,13 +37,21 @@ public:
                       DifficultyMode difficulty, int gameTime, int glorpsUsed, int magicGlorps, int dropCount,
                       int skullDropCount, int bounceCount, int gameStreak, int dropStreak);
 
+    // Why the last request that failed did, in the player's words ("the
+    // score service did not answer in time"); null while none has.
+    const char* GetProblem() const { return m_problem; }
+
 private:
     ~GlorpNet() override = default;
 
     // The service with its request time cut to what is left of the budget;
     // false once the budget is spent.
-    bool NextRequestHost(HttpHost* host) const;
+    bool NextRequestHost(HttpHost* host);
+    // Keeps the problem of a reply that is no success: none came (for the
+    // failure), or the service said no.
+    void NoteFailedReply(const HttpResponse* reply, HttpFailure failure);
 
     HttpHost m_service;
     std::chrono::steady_clock::time_point m_budgetEnd;
+    const char* m_problem = nullptr;
 };

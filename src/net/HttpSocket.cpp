@@ -9,14 +9,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "net/HttpDiagnostic.h"
 #include "net/HttpResolver.h"
 #include "net/HttpResponse.h"
 
 namespace {
 
 const int RECEIVE_BLOCK = 4096;
-const char LATE_REPLY[] = "GetResponse() - the reply did not end in time";
 
 // Waits for `events` on the socket; false when the wait ran out. A signal
 // that interrupts the wait restarts it, still within the deadline.
@@ -92,7 +90,8 @@ int ConnectHttpSocket(const HttpHost& host, const HttpDeadline& deadline)
     return -1;
 }
 
-bool SendRequest(int socket, const SString& request, const HttpLimits& limits, const HttpDeadline& deadline)
+bool SendRequest(int socket, const SString& request, const HttpLimits& limits, const HttpDeadline& deadline,
+                 HttpFailure* failure)
 {
     const char* next = request.GetText();
     size_t left = request.GetLength();
@@ -102,24 +101,25 @@ bool SendRequest(int socket, const SString& request, const HttpLimits& limits, c
             next += sent;
             left -= size_t(sent);
             if (left > 0 && deadline.WaitMs(1) == 0) {
-                PrintHttpDiagnostic("SendRequest() - the request took too long to send");
+                *failure = HttpFailure::TOO_SLOW;
                 return false;
             }
         } else if (sent < 0 && errno == EINTR) {
             continue;
         } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             if (!WaitFor(socket, POLLOUT, limits.idleMs, deadline)) {
-                PrintHttpDiagnostic("SendRequest() - the server stopped taking the request");
+                *failure = HttpFailure::TOO_SLOW;
                 return false;
             }
         } else {
+            *failure = HttpFailure::UNREACHABLE;
             return false;
         }
     }
     return true;
 }
 
-HttpResponse* GetResponse(int socket, const HttpLimits& limits, const HttpDeadline& deadline)
+HttpResponse* GetResponse(int socket, const HttpLimits& limits, const HttpDeadline& deadline, HttpFailure* failure)
 {
     std::string text;
     char block[RECEIVE_BLOCK];
@@ -131,7 +131,7 @@ HttpResponse* GetResponse(int socket, const HttpLimits& limits, const HttpDeadli
             // A close before the declared end cuts the reply short; its
             // body is not the one the server sent.
             if (end.declared) {
-                PrintHttpDiagnostic("GetResponse() - the reply ended early");
+                *failure = HttpFailure::BAD_REPLY;
                 return nullptr;
             }
             break;
@@ -139,20 +139,18 @@ HttpResponse* GetResponse(int socket, const HttpLimits& limits, const HttpDeadli
         if (received < 0) {
             if (errno == EINTR)
                 continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK)
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                *failure = HttpFailure::UNREACHABLE;
                 return nullptr;
+            }
             if (!WaitFor(socket, POLLIN, limits.idleMs, deadline)) {
-                PrintHttpDiagnostic(LATE_REPLY);
+                *failure = HttpFailure::TOO_SLOW;
                 return nullptr;
             }
             continue;
         }
-        if (memchr(block, 0, size_t(received))) {
-            PrintHttpDiagnostic("GetResponse() - the reply holds a zero byte");
-            return nullptr;
-        }
-        if (text.size() + size_t(received) > limits.maxReplyBytes) {
-            PrintHttpDiagnostic("GetResponse() - the reply is too large");
+        if (memchr(block, 0, size_t(received)) || text.size() + size_t(received) > limits.maxReplyBytes) {
+            *failure = HttpFailure::BAD_REPLY;
             return nullptr;
         }
         size_t before = text.size();
@@ -167,12 +165,13 @@ HttpResponse* GetResponse(int socket, const HttpLimits& limits, const HttpDeadli
         }
         // A server that trickles its reply must still end it in time.
         if (deadline.WaitMs(1) == 0) {
-            PrintHttpDiagnostic(LATE_REPLY);
+            *failure = HttpFailure::TOO_SLOW;
             return nullptr;
         }
     }
     HttpResponse* reply = new HttpResponse(SString(text.c_str(), static_cast<unsigned>(text.size())));
     if (reply->IsMalformed()) {
+        *failure = HttpFailure::BAD_REPLY;
         reply->Release();
         return nullptr;
     }

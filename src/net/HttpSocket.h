@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "net/HttpFailure.h"
 #include "net/HttpHost.h"
 #include "util/SString.h"
 
@@ -28,13 +29,15 @@ private:
 // name does not resolve or no connection is made in time (each step within
 // the connect limit and the deadline).
 int ConnectHttpSocket(const HttpHost& host, const HttpDeadline& deadline);
-// True when every byte went out; false on an error (a closed peer included,
-// which never raises SIGPIPE) or when the peer stops reading for too long.
-bool SendRequest(int socket, const SString& request, const HttpLimits& limits, const HttpDeadline& deadline);
+// True when every byte went out; false, with the failure set, on an error
+// (a closed peer included, which never raises SIGPIPE) or when the peer
+// stops reading for too long.
+bool SendRequest(int socket, const SString& request, const HttpLimits& limits, const HttpDeadline& deadline,
+                 HttpFailure* failure);
 // Reads until the end the reply's head declares, or else until the server
 // closes, and parses what came; the caller adopts the reply. Bytes past a
-// declared end are not part of it. Null on a receive error, a time-out, a
-// reply over the size limit, a zero byte, a close before the declared end
-// or a reply that does not parse (each with one line printed, but for the
-// receive error).
-HttpResponse* GetResponse(int socket, const HttpLimits& limits, const HttpDeadline& deadline);
+// declared end are not part of it. Null, with the failure set, on a receive
+// error, a time-out, a reply over the size limit, a zero byte, a close
+// before the declared end or a reply that does not parse (which prints the
+// parser's line).
+HttpResponse* GetResponse(int socket, const HttpLimits& limits, const HttpDeadline& deadline, HttpFailure* failure);

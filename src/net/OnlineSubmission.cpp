@@ -1,5 +1,7 @@
 #include "net/OnlineSubmission.h"
 
+#include <cstdio>
+
 #include "board/GameStatistics.h"
 #include "net/GlorpNet.h"
 #include "records/HighScoresFile.h"
@@ -28,7 +30,10 @@ bool PostScoreOnline(GlorpNet* net, Preference* store, HighScores* scores, const
         store->SetPlayerData(account);
         store->SavePreference();
     }
-    return net->SendGameData(account, name, statistics.score, type.mode, type.difficulty, statistics.gameTime,
-                             statistics.glorpsUsed, statistics.magicGlorps, statistics.dropCount,
-                             statistics.skullDropCount, statistics.bounceCount, 0, statistics.dropStreak);
+    if (net->SendGameData(account, name, statistics.score, type.mode, type.difficulty, statistics.gameTime,
+                          statistics.glorpsUsed, statistics.magicGlorps, statistics.dropCount,
+                          statistics.skullDropCount, statistics.bounceCount, 0, statistics.dropStreak))
+        return true;
+    std::fprintf(stderr, "Your score was not posted online: %s.\n", net->GetProblem());
+    return false;
 }

@@ -41,7 +41,8 @@ extern const char* const POST_ERROR_TEXT;
 // 3. sends the game with the account, the name, the score, the type's mode
 //    and difficulty, the statistics' counts, 0 as the game streak and the
 //    drop streak.
-// True when the service took the game.
+// True when the service took the game; otherwise one line on standard error
+// says why, in the player's words.
 bool PostScoreOnline(GlorpNet* net, Preference* store, HighScores* scores, const SString& name,
                      const GameType& type, const GameStatistics& statistics,
                      const SString& folder = GetProfileDirectory());

@@ -145,6 +145,8 @@ TEST_F(MenuStripWindowTest, ArmageddonScoresAreKeptOfferedOnlineAndTheChoicesLas
     PressKeys(window, "Return");
     EXPECT_NE(WaitForPixelsChange(window, SCORES, scores), scores) << "not back on the menu with the score";
     Quit();
+    // Standard error says why, once.
+    EXPECT_EQ(Lines(game->GetErrors(), "Your score was not posted online: ").size(), 1u) << game->GetErrors();
     std::string table = DataFile("HighScores.dat");
     EXPECT_NE(table.find("Bo"), std::string::npos);
     EXPECT_NE(table.find("Cy"), std::string::npos);

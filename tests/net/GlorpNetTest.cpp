@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/GlorpNet.h"
+#include "net/LoopbackPort.h"
 #include "net/ScriptedServer.h"
 #include "util/RefPtr.h"
 
@@ -115,6 +116,37 @@ TEST(GlorpNetTest, TheGameCountsAsTakenOnlyForA2xxReplyOtherThanError) {
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(server.GetConnectionCount(), c.connections) << c.what;
     }
+}
+
+TEST(GlorpNetTest, AGameNotTakenSaysWhyInThePlayersWords) {
+    using Steps = std::vector<ScriptedServer::Step>;
+    struct Case {
+        const char* what;
+        Steps steps;
+        const char* problem;
+    } cases[] = {
+        {"silent", Steps(2, {"", ScriptedServer::SILENT}), "the score service did not answer in time"},
+        {"trickling", {{CHALLENGE, ScriptedServer::CLOSE}, {"HTTP/1.1 200 OK\r\n\r\n", ScriptedServer::TRICKLE}},
+         "the score service did not answer in time"},
+        {"refused", Script({CHALLENGE, Ok("ERROR")}), "the score service did not take it"},
+        {"not found", Script({CHALLENGE, "HTTP/1.1 404 Not Found\r\n\r\n"}), "the score service did not take it"},
+        {"a malformed game reply", Script({CHALLENGE, "HTTP/1.1 200\r\n\r\nOK"}),
+         "the score service's answer could not be read"},
+        {"a challenge of words", Script({Ok("one two three four")}), "the score service's answer could not be read"},
+    };
+    for (const Case& c : cases) {
+        ScriptedServer server(c.steps);
+        RefPtr<GlorpNet> net = Client(Loopback(server.GetPort()));
+        EXPECT_EQ(net->GetProblem(), nullptr) << c.what;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(SendGame(net.Get(), {3, 1})) << c.what;
+        testing::internal::GetCapturedStdout();
+        ASSERT_NE(net->GetProblem(), nullptr) << c.what;
+        EXPECT_STREQ(net->GetProblem(), c.problem) << c.what;
+    }
+    RefPtr<GlorpNet> nobody = Client(Loopback(FreeLoopbackPort()));
+    EXPECT_FALSE(SendGame(nobody.Get(), {3, 1}));
+    EXPECT_STREQ(nobody->GetProblem(), "the score service could not be reached");
 }
 
 TEST(GlorpNetTest, AnAccountIsReadFromA2xxReplyAndIsEmptyOtherwise) {

@@ -27,10 +27,10 @@ HttpHost Loopback(unsigned short port)
     return host;
 }
 
-RefPtr<HttpResponse> Get(const HttpHost& host, const char* resource = "/x")
+RefPtr<HttpResponse> Get(const HttpHost& host, const char* resource = "/x", HttpFailure* failure = nullptr)
 {
     RefPtr<HttpResponse> reply;
-    reply.Own(HttpGet(host, resource, NONE, NONE));
+    reply.Own(HttpGet(host, resource, NONE, NONE, failure));
     return reply;
 }
 
@@ -90,7 +90,9 @@ TEST_F(HttpClientTest, DeliversRepliesOfEveryStatus) {
     EXPECT_EQ(server.GetConnectionCount(), 3);
 }
 
-TEST_F(HttpClientTest, HostileRepliesFailTheRequestWithOneCleanLine) {
+// The parser's lines are for the replies that do not parse; the client's
+// own refusals print nothing.
+TEST_F(HttpClientTest, HostileRepliesFailTheRequestAsBadRepliesWithAtMostOneCleanLine) {
     struct Case {
         const char* what;
         std::string reply;
@@ -105,19 +107,19 @@ TEST_F(HttpClientTest, HostileRepliesFailTheRequestWithOneCleanLine) {
          "HttpResponse::HttpResponse() - bad chunked body\n"},
         {"a chunk past the end", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\nabc\r\n",
          "HttpResponse::HttpResponse() - bad chunked body\n"},
-        {"a zero byte", std::string("HTTP/1.1 200 OK\r\n\r\na\0b", 21), "GetResponse() - the reply holds a zero byte\n"},
-        {"a huge reply", "HTTP/1.1 200 OK\r\n\r\n" + std::string(2 * 1024 * 1024, 'x'),
-         "GetResponse() - the reply is too large\n"},
+        {"a zero byte", std::string("HTTP/1.1 200 OK\r\n\r\na\0b", 21), ""},
+        {"a huge reply", "HTTP/1.1 200 OK\r\n\r\n" + std::string(2 * 1024 * 1024, 'x'), ""},
         // "ERROR" cut short must not pass for another answer.
-        {"a close before the declared length", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nERR",
-         "GetResponse() - the reply ended early\n"},
+        {"a close before the declared length", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nERR", ""},
     };
     for (const Case& c : cases) {
         ScriptedServer server(c.reply);
         testing::internal::CaptureStdout();
-        RefPtr<HttpResponse> reply = Get(Loopback(server.GetPort()));
+        HttpFailure failure = HttpFailure::NONE;
+        RefPtr<HttpResponse> reply = Get(Loopback(server.GetPort()), "/x", &failure);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line) << c.what;
         EXPECT_FALSE(reply) << c.what;
+        EXPECT_EQ(failure, HttpFailure::BAD_REPLY) << c.what;
     }
 }
 
@@ -138,9 +140,11 @@ TEST_F(HttpClientTest, ServersThatNeverFinishFailWithinTheDeadline) {
         ScriptedServer server(std::vector<ScriptedServer::Step>{c.step});
         auto start = std::chrono::steady_clock::now();
         testing::internal::CaptureStdout();
-        RefPtr<HttpResponse> reply = Get(Loopback(server.GetPort()));
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "GetResponse() - the reply did not end in time\n") << c.what;
+        HttpFailure failure = HttpFailure::NONE;
+        RefPtr<HttpResponse> reply = Get(Loopback(server.GetPort()), "/x", &failure);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.what;
         EXPECT_FALSE(reply) << c.what;
+        EXPECT_EQ(failure, HttpFailure::TOO_SLOW) << c.what;
         // The limit is 1 s; the bound only shows the wait has an end.
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << c.what;
     }
@@ -180,8 +184,11 @@ TEST_F(HttpClientTest, RepliesThatDeclareTheirEndNeedNoClose) {
 
 TEST_F(HttpClientTest, NoConnectionFailsWithoutSendingOrPrinting) {
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(Get(Loopback(FreeLoopbackPort())));
-    EXPECT_FALSE(Get(HttpHost("", 80)));
+    for (const HttpHost& host : {Loopback(FreeLoopbackPort()), HttpHost("", 80)}) {
+        HttpFailure failure = HttpFailure::NONE;
+        EXPECT_FALSE(Get(host, "/x", &failure));
+        EXPECT_EQ(failure, HttpFailure::UNREACHABLE);
+    }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 

@@ -177,9 +177,11 @@ TEST_F(NginxTest, ParsesARealServersFixedEmptyAndMissingReplies) {
     EXPECT_FALSE(missing->Succeeded());
     EXPECT_NE(Text(missing->GetData()).find("404"), std::string::npos);
 
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(Get(nginx.GetHost(), "/big"));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "GetResponse() - the reply is too large\n");
+    RefPtr<HttpResponse> big;
+    HttpFailure failure = HttpFailure::NONE;
+    big.Own(HttpGet(nginx.GetHost(), "/big", NONE, NONE, &failure));
+    EXPECT_FALSE(big);
+    EXPECT_EQ(failure, HttpFailure::BAD_REPLY);
 }
 
 TEST_F(NginxTest, DecodesARealServersChunkedReply) {

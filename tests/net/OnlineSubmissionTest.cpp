@@ -11,6 +11,7 @@
 #include "net/GlorpNet.h"
 #include "net/OnlineSubmission.h"
 #include "net/ReferenceService.h"
+#include "net/ScriptedServer.h"
 #include "records/HighScores.h"
 #include "records/HighScoresFile.h"
 #include "records/Preference.h"
@@ -134,7 +135,10 @@ TEST_F(OnlineSubmissionTest, TheServiceRefusesAGameWhoseCheckValueDoesNotMatch) 
 
 TEST_F(OnlineSubmissionTest, WithTheServiceStoppedTheScoreIsKeptAndNoAccountIsStored) {
     service.Stop();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(Post("Kept"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Your score was not posted online: the score service could not be reached.\n");
     EXPECT_STREQ(POST_ERROR_TITLE, "Error posting score");
 
     HighScores reread;
@@ -170,6 +174,23 @@ TEST_F(OnlineSubmissionTest, AHighScoreFileThatCouldNotBeReadIsNotWrittenOver) {
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(after.st_size, before.st_size);
     }
+}
+
+// Each of the three requests of a first submission waits in vain; the
+// player hears of it once, in words of their own.
+TEST_F(OnlineSubmissionTest, ASilentServiceIsToldOnceInThePlayersWords) {
+    ScriptedServer silent(std::vector<ScriptedServer::Step>(3, {"", ScriptedServer::SILENT}));
+    HttpHost host("127.0.0.1", silent.GetPort());
+    host.limits.idleMs = 200;
+    RefPtr<GlorpNet> net;
+    net.Own(new GlorpNet(host));
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(PostScoreOnline(net.Get(), store.get(), &scores, "Glorp", TYPE, Statistics(), folder.Path()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Your score was not posted online: the score service did not answer in time.\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(silent.GetConnectionCount(), 3);
 }
 
 TEST(OnlineSubmitModeTest, OnlyAlwaysAndNeverSkipTheQuestion) {
