@@ -19,7 +19,8 @@ TEST="ccache clang libclang-rt-14-dev libgtest-dev libgmock-dev
   libxdamage-dev xvfb xauth xdotool x11-utils x11-apps imagemagick xclip sysstat sox vorbis-tools
   python3 nginx-light"
 
-case "${1:-test}" in
+what=${1:-test}
+case "$what" in
 play) PACKAGES=$PLAY ;;
 test) PACKAGES="$PLAY $TEST" ;;
 *)
@@ -44,7 +45,8 @@ fi
 SUDO=""
 if [ "$(id -u)" != 0 ]; then
   if ! command -v sudo >/dev/null 2>&1; then
-    echo "Run this as root, or install sudo, to install the missing Debian packages:$missing" >&2
+    # Only the installing needs root: a build made as root would be root's.
+    echo "Missing Debian packages:$missing. Installing them needs root: run only $(cd "$(dirname "$0")" && pwd)/install-deps.sh $what as root, then run your command again as yourself." >&2
     exit 1
   fi
   SUDO=sudo
