@@ -295,7 +295,6 @@ char* SavePanel(const char* prompt, const char* type, unsigned long parent)
     GtkWidget* dialog = gtk_file_chooser_dialog_new(prompt, nullptr, GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
                                                     GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, nullptr);
     gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(dialog), TRUE);
-    gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(dialog), TRUE);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
     std::string extension = type;
     AddFilter(dialog, {extension});
@@ -303,12 +302,15 @@ char* SavePanel(const char* prompt, const char* type, unsigned long parent)
     std::string path;
     for (;;) {
         path = RunChooser(dialog, parent);
-        if (path.empty() || HasExtension(path, {extension})) {
+        if (path.empty()) {
             break;
         }
-        // The panel confirmed the name as typed; the name with the
-        // extension added may be another file that must not be lost unasked.
-        path += "." + extension;
+        // The name is made to end with the extension exactly as given (the
+        // game finds a file's reader by its case), and only that name is
+        // asked about: GTK's own question would be about the name typed.
+        if (!EndsWith(path, "." + extension)) {
+            path += "." + extension;
+        }
         if (!Exists(path) || ConfirmReplace(dialog, path)) {
             break;
         }

@@ -10,3 +10,14 @@ SString Application::GetExtension(SString path)
     }
     return SString::blank;
 }
+
+void Application::RequestQuit()
+{
+    if (m_quitRequestHandler) {
+        // The handler may set another, or none, while it asks.
+        RefPtr<QuitRequestHandler> handler = m_quitRequestHandler;
+        handler->OnQuitRequested(this);
+        return;
+    }
+    Stop();
+}

@@ -6,6 +6,8 @@
 // and the window. Everything runs on the main thread, except GetExtension
 // and GetAbsolutePath, which the loading thread also calls.
 
+#include "app/QuitRequestHandler.h"
+#include "util/RefPtr.h"
 #include "util/SString.h"
 #include "util/Size.h"
 #include "util/Vec3.h"
@@ -30,6 +32,12 @@ public:
     // Runs the main loop until Stop; Stop ends it after the current frame.
     virtual void Run() = 0;
     virtual void Stop() = 0;
+    // A quit the player asked for: the quit handler's, when one is set,
+    // else Stop. A termination signal is no request: it stops at once.
+    void RequestQuit();
+    // The screen shown sets its handler (counted) and takes it away again
+    // with null.
+    void SetQuitRequestHandler(QuitRequestHandler* handler) { m_quitRequestHandler = handler; }
 
     // The stacks hold a counted reference while a handler is registered;
     // pushing null is fatal. Removing takes off the newest registration of
@@ -107,4 +115,7 @@ public:
 
 protected:
     Application() = default;
+
+private:
+    RefPtr<QuitRequestHandler> m_quitRequestHandler;
 };

@@ -4,5 +4,5 @@
 
 void QuitMenuHandler::OnMenuSelect(Application* application)
 {
-    application->Stop();
+    application->RequestQuit();
 }

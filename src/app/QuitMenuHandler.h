@@ -1,6 +1,6 @@
 #pragma once
 
-// The "Exit" command: stops the application's main loop.
+// The "Exit" command: a quit request (Application::RequestQuit).
 
 #include "app/MenuHandler.h"
 

@@ -1,5 +1,6 @@
 #include "board/PuzzleFile.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -172,7 +173,7 @@ bool WriteLevel(FILE* file, const PuzzleLevel* level)
            (cellCount == 0 || std::fwrite(level->cells.data(), 1, cellCount, file) == cellCount);
 }
 
-bool WritePuzzleFile(const SString& path, const PuzzleLevelData* set)
+bool WritePuzzleFile(const SString& path, const PuzzleLevelData* set, FileError* error)
 {
     int count = set->GetLevelCount();
     if (count > MAX_PUZZLE_LEVELS) {
@@ -183,7 +184,7 @@ bool WritePuzzleFile(const SString& path, const PuzzleLevelData* set)
             return false;
         }
     }
-    SafeFileWriter writer;
+    SafeFileWriter writer(error);
     if (!writer.Open(path)) {
         return false;
     }
@@ -198,5 +199,9 @@ bool WritePuzzleFile(const SString& path, const PuzzleLevelData* set)
     for (int i = 0; i < count && ok; ++i) {
         ok = WriteLevel(file, &set->GetLevel(i));
     }
-    return ok && writer.Commit();
+    if (!ok) {
+        PassError(FileError::FromErrno(errno != 0 ? errno : EIO), error);
+        return false;
+    }
+    return writer.Commit();
 }

@@ -11,6 +11,7 @@
 #include "util/SString.h"
 
 class AssetIO;
+class FileError;
 class PuzzleLevelData;
 struct PuzzleLevel;
 
@@ -36,7 +37,9 @@ bool ReadLevel(PuzzleLevel* level, AssetIO* stream);
 
 // Replaces the file at `path` with the set; the old file stays when any
 // write fails or when a level could not be read back (see ReadLevel).
-bool WritePuzzleFile(const SString& path, const PuzzleLevelData* set);
+// `error`, when given, says why a write failed; it stays unset for a set
+// the file cannot hold.
+bool WritePuzzleFile(const SString& path, const PuzzleLevelData* set, FileError* error = nullptr);
 // One level at the file's position; false when a write failed.
 bool WriteLevel(FILE* file, const PuzzleLevel* level);
 // The bytes a level takes in the file.

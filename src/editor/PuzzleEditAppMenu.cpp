@@ -25,20 +25,32 @@ namespace {
 
 const char* const FAILURE_TITLE = "Puzzle Editor";
 
-void Tell(Application* application, const char* message)
+// "Could not open puzzle set /home/me/a.gpz: Permission denied".
+void TellFailure(Application* application, const char* failure, const SString& path, const SString& reason)
 {
-    GWMessageBox::Show(application, FAILURE_TITLE, message, GWMessageBox::OK_BUTTON, nullptr, nullptr);
+    GWMessageBox::Show(application, FAILURE_TITLE, SString(failure) + " " + path + ": " + reason,
+                       GWMessageBox::OK_BUTTON, nullptr, nullptr);
 }
 
 // Saves the set into the chosen file, the name box's text taken first.
 bool SaveAs(Application* application, PuzzleEditor* editor, PuzzleEditState* state, SString path)
 {
     state->SyncName();
-    if (editor->SavePuzzleSetAs(path)) {
+    SString reason;
+    if (editor->SavePuzzleSetAs(path, &reason)) {
         return true;
     }
-    Tell(application, SAVE_FAILED_TEXT);
+    TellFailure(application, SAVE_FAILED_TEXT, path, reason);
     return false;
+}
+
+void LeaveNow(Application* application, PuzzleEditState* state, EditorExit exit)
+{
+    if (exit == EditorExit::QUIT) {
+        application->Stop();
+        return;
+    }
+    state->GotoState(STATE_MAIN_MENU, nullptr);
 }
 
 class SaveFileHandler : public FileSelectHandler {
@@ -58,14 +70,20 @@ protected:
 
 class SaveExitFileHandler final : public SaveFileHandler {
 public:
-    using SaveFileHandler::SaveFileHandler;
+    SaveExitFileHandler(Application* application, PuzzleEditor* editor, PuzzleEditState* state, EditorExit exit)
+        : SaveFileHandler(application, editor, state), m_exit(exit)
+    {
+    }
     void OnFileSelected(SString path) override
     {
         if (SaveAs(m_application, m_editor, m_state, path)) {
-            m_state->GotoState(STATE_MAIN_MENU, nullptr);
+            LeaveNow(m_application, m_state, m_exit);
         }
     }
-    void OnFileSelectCancel() override { m_state->GotoState(STATE_MAIN_MENU, nullptr); }
+    void OnFileSelectCancel() override { LeaveNow(m_application, m_state, m_exit); }
+
+private:
+    EditorExit m_exit;
 };
 
 class LoadFileHandler final : public FileSelectHandler {
@@ -76,8 +94,9 @@ public:
     }
     void OnFileSelected(SString path) override
     {
-        if (!m_editor->OpenPuzzleSet(path)) {
-            Tell(m_application, OPEN_FAILED_TEXT);  // the size dialog stays up if it was
+        SString reason;
+        if (!m_editor->OpenPuzzleSet(path, &reason)) {
+            TellFailure(m_application, OPEN_FAILED_TEXT, path, reason);  // the size dialog stays up if it was
             return;
         }
         m_state->GetNewPuzzleDialog()->Hide();
@@ -155,7 +174,10 @@ private:
 class ExitEditorHandler final : public MenuHandler {
 public:
     ExitEditorHandler(PuzzleEditor* editor, PuzzleEditState* state) : m_editor(editor), m_state(state) {}
-    void OnMenuSelect(Application* application) override { LeavePuzzleEditor(application, m_editor, m_state); }
+    void OnMenuSelect(Application* application) override
+    {
+        LeavePuzzleEditor(application, m_editor, m_state, EditorExit::TO_MAIN_MENU);
+    }
 
 private:
     PuzzleEditor* m_editor;
@@ -173,20 +195,25 @@ RefPtr<AppMenuItem> MakeItem(AppMenuBar* bar, const char* text, MenuHandler* han
 
 }  // namespace
 
-void LeavePuzzleEditor(Application* application, PuzzleEditor* editor, PuzzleEditState* state)
+void LeavePuzzleEditor(Application* application, PuzzleEditor* editor, PuzzleEditState* state, EditorExit exit)
 {
     state->SyncName();
     if (editor->IsSaved()) {
-        state->GotoState(STATE_MAIN_MENU, nullptr);
+        LeaveNow(application, state, exit);
         return;
     }
     application->ShowFileSaveDialog(GLORP_PUZZLE_DESC, GLORP_PUZZLE_PATTERN,
-                                    MakeRef<SaveExitFileHandler>(application, editor, state).Get());
+                                    MakeRef<SaveExitFileHandler>(application, editor, state, exit).Get());
 }
 
 void BackToMainMenuHandler::OnClick(Application* application, MouseButton)
 {
-    LeavePuzzleEditor(application, m_editor, m_state);
+    LeavePuzzleEditor(application, m_editor, m_state, EditorExit::TO_MAIN_MENU);
+}
+
+void EditorQuitHandler::OnQuitRequested(Application* application)
+{
+    LeavePuzzleEditor(application, m_editor, m_state, EditorExit::QUIT);
 }
 
 PuzzleEditAppMenu::PuzzleEditAppMenu(Application* application, PuzzleEditState* state, PuzzleEditor* editor,

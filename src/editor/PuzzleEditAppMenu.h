@@ -2,9 +2,11 @@
 
 // The editor's native menu bar with its "File" menu (resize, open, save,
 // leave), the open and save panels for puzzle-set files, and leaving the
-// editor, which first offers to save unsaved work. A failed open or save
-// is told to the player; a failed save on the way out stays in the editor.
+// editor or the program, which first offers to save unsaved work. A failed
+// open or save is told to the player with the file and the reason; a
+// failed save on the way out stays in the editor.
 
+#include "app/QuitRequestHandler.h"
 #include "gw/GWEventHandler.h"
 #include "util/RefCounter.h"
 #include "util/RefPtr.h"
@@ -55,6 +57,26 @@ private:
     PuzzleEditState* m_state;
 };
 
-// To the main menu at once when the set is saved; else through the save
-// panel, whose cancel leaves without saving.
-void LeavePuzzleEditor(Application* application, PuzzleEditor* editor, PuzzleEditState* state);
+// A quit request: leaves as "Exit Puzzle Editor" does, to the end of the
+// program.
+class EditorQuitHandler : public QuitRequestHandler {
+public:
+    EditorQuitHandler(PuzzleEditor* editor, PuzzleEditState* state) : m_editor(editor), m_state(state) {}
+    void OnQuitRequested(Application* application) override;
+
+protected:
+    ~EditorQuitHandler() override = default;
+
+private:
+    PuzzleEditor* m_editor;
+    PuzzleEditState* m_state;
+};
+
+enum class EditorExit {
+    TO_MAIN_MENU,
+    QUIT,  // the end of the program
+};
+
+// At once when the set is saved; else through the save panel, whose cancel
+// leaves without saving.
+void LeavePuzzleEditor(Application* application, PuzzleEditor* editor, PuzzleEditState* state, EditorExit exit);

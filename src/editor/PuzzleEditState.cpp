@@ -122,7 +122,11 @@ public:
         // The right edge stays where it is as the widest number grows.
         int newWidth = int(m_level->GetSize().width);
         m_level->SetPosition(Vec3(position.x - float(newWidth - oldWidth), position.y, position.z));
-        m_name->SetText(editor->GetCurrentName());
+        // The box already showing the name is the player typing into it:
+        // the caret stays where it types.
+        if (m_name->GetText() != editor->GetCurrentName()) {
+            m_name->SetText(editor->GetCurrentName());
+        }
         m_danger->SetValue(editor->GetCurrentDangerSteps());
         // Read last: nothing above may leave the view on a board that is gone.
         m_view->SetBoard(editor->GetCurrentBoard());
@@ -212,7 +216,7 @@ void PuzzleEditState::Activate(Application* application)
     SetLayer<SolidBackgroundLayer>(m_boardView.Get(), LAYER_BACKGROUND, Color::Gray);
     SetLayer<DeadzoneLayer>(m_boardView.Get(), LAYER_DEADZONE);
     SetLayer<OnboardGlorpLayer>(m_boardView.Get(), LAYER_GLORPS, m_glorpSet.Get(), static_cast<signed char>(1),
-                                static_cast<signed char>(12));
+                                static_cast<signed char>(PuzzleEditor::LAST_PALETTE_KIND));
     RefPtr<EditCursorLayer> cursor = MakeRef<EditCursorLayer>();
     m_boardView->SetLayer(LAYER_CURSOR, cursor.Get());
     m_mouseHandler = MakeRef<PuzzleEditMouseHandler>(m_editor.get(), m_view.Get(), m_boardView.Get(), cursor.Get());
@@ -258,11 +262,13 @@ void PuzzleEditState::Activate(Application* application)
     application->SetMenuBar(m_menu->GetAppMenuBar());
     application->PushDrawHandler(m_panel.Get());
     application->PushInputHandler(m_panel.Get());
+    application->SetQuitRequestHandler(MakeRef<EditorQuitHandler>(m_editor.get(), this).Get());
     m_dialog->Show();
 }
 
 void PuzzleEditState::Deactivate(Application* application)
 {
+    application->SetQuitRequestHandler(nullptr);
     application->RemoveDrawHandler(m_view.Get());
     application->RemoveDrawHandler(m_boardView.Get());
     application->RemoveInputHandler(m_mouseHandler.Get());

@@ -1,5 +1,6 @@
 #include "editor/PuzzleEditor.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "asset/FileAssetIO.h"
@@ -7,7 +8,33 @@
 #include "board/PuzzleFile.h"
 #include "board/PuzzleLevelData.h"
 #include "editor/PuzzleEditorChangeHandler.h"
+#include "util/DataFile.h"
 #include "util/Vec3.h"
+
+namespace {
+
+void Tell(SString* reason, const SString& text)
+{
+    if (reason != nullptr) {
+        *reason = text;
+    }
+}
+
+// The first level (counted from 1) holding a kind the palette does not
+// offer, or 0 when there is none.
+int FirstLevelBeyondPalette(const PuzzleLevelData& set)
+{
+    for (int i = 0; i < set.GetLevelCount(); ++i) {
+        for (signed char kind : set.GetLevel(i).cells) {
+            if (kind > PuzzleEditor::LAST_PALETTE_KIND) {
+                return i + 1;
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace
 
 PuzzleEditor::PuzzleEditor(Application* application) : m_application(application) {}
 
@@ -52,8 +79,8 @@ void PuzzleEditor::PutGlorp(int row, int col, char kind)
         RemoveGlorp(BoardSpace(row, col));
         return;
     }
-    if (kind < 1 || kind >= GLORP_KIND_COUNT) {
-        return;  // not a piece: the board must never receive kind 0
+    if (kind < 1 || kind > LAST_PALETTE_KIND) {
+        return;  // the board must never receive kind 0
     }
     m_currentBoard->PutGlorp(row, col, Glorp(static_cast<signed char>(kind)));
     m_saved = false;
@@ -145,14 +172,22 @@ void PuzzleEditor::NewPuzzleSet()
     Changed();
 }
 
-bool PuzzleEditor::OpenPuzzleSet(SString path)
+bool PuzzleEditor::OpenPuzzleSet(SString path, SString* reason)
 {
-    FILE* file = std::fopen(path.GetText(), "rb");
+    FileError error;
+    FILE* file = OpenDataFile(path, &error);
     if (!file) {
+        Tell(reason, (error.IsSet() ? error : FileError::FromErrno(ENOENT)).Describe());
         return false;
     }
     std::unique_ptr<PuzzleLevelData> set = ReadPuzzleFile(MakeRef<FileAssetIO>(file).Get());
     if (!set) {
+        Tell(reason, "not a puzzle set file");
+        return false;
+    }
+    if (int level = FirstLevelBeyondPalette(*set)) {
+        Tell(reason, SString("level ") + SString(level) +
+                         " holds magic pieces or the spider, which a puzzle board does not show");
         return false;
     }
     NewPuzzleSet();
@@ -165,24 +200,30 @@ bool PuzzleEditor::OpenPuzzleSet(SString path)
     return true;
 }
 
-bool PuzzleEditor::SavePuzzleSet()
+bool PuzzleEditor::SavePuzzleSet(SString* reason)
 {
     CommitCurrentBoard();
     PuzzleLevelData data(int(m_levels.size()));
     for (int i = 0; i < data.GetLevelCount(); ++i) {
         data.GetLevel(i) = m_levels[size_t(i)];
     }
-    if (m_filePath.IsEmpty() || !WritePuzzleFile(m_filePath, &data)) {
+    if (m_filePath.IsEmpty()) {
+        Tell(reason, "no file name");
+        return false;
+    }
+    FileError error;
+    if (!WritePuzzleFile(m_filePath, &data, &error)) {
+        Tell(reason, error.IsSet() ? error.Describe() : SString("the set does not fit a puzzle set file"));
         return false;
     }
     m_saved = true;
     return true;
 }
 
-bool PuzzleEditor::SavePuzzleSetAs(SString path)
+bool PuzzleEditor::SavePuzzleSetAs(SString path, SString* reason)
 {
     m_filePath = path;
-    return SavePuzzleSet();
+    return SavePuzzleSet(reason);
 }
 
 void PuzzleEditor::AddEditorChangeHandler(PuzzleEditorChangeHandler* handler)

@@ -22,6 +22,8 @@ class PuzzleEditorChangeHandler;
 class PuzzleEditor {
 public:
     static constexpr char ERASER = 13;  // the brush that removes pieces
+    // The palette's kinds run from 1 to this (the skull).
+    static constexpr char LAST_PALETTE_KIND = 8;
     static constexpr int NEW_LEVEL_PIECES_ALLOWED = 500;
 
     explicit PuzzleEditor(Application* application);
@@ -46,7 +48,8 @@ public:
     void SetCurrentDangerSteps(int steps);
     char GetGlorpBrush() const { return m_brush; }
     void SetGlorpBrush(char brush) { m_brush = brush; }
-    // The eraser kind removes the piece; any other kind replaces what is there.
+    // The eraser kind removes the piece; a kind of the palette replaces
+    // what is there; any other does nothing.
     void PutGlorp(const BoardSpace& space, char kind) { PutGlorp(space.row, space.col, kind); }
     void PutGlorp(int row, int col, char kind);
     void RemoveGlorp(const BoardSpace& space);
@@ -63,11 +66,14 @@ public:
     // Stores the board into the level list; nothing without a board.
     void CommitCurrentBoard();
     void NewPuzzleSet();
-    // False, the editor unchanged, when the file cannot be read as a set.
-    bool OpenPuzzleSet(SString path);
-    // False, the saved flag unchanged, when the file cannot be written.
-    bool SavePuzzleSet();
-    bool SavePuzzleSetAs(SString path);
+    // False, the editor unchanged, when the file cannot be read as a set
+    // or holds a piece the palette does not offer (kinds 9 to 12, which a
+    // puzzle board never shows); `reason`, when given, then says why.
+    bool OpenPuzzleSet(SString path, SString* reason = nullptr);
+    // False, the saved flag unchanged, when the file cannot be written;
+    // `reason`, when given, then says why.
+    bool SavePuzzleSet(SString* reason = nullptr);
+    bool SavePuzzleSetAs(SString path, SString* reason = nullptr);
     SString GetFilePath() const { return m_filePath; }
 
     void AddEditorChangeHandler(PuzzleEditorChangeHandler* handler);

@@ -41,10 +41,27 @@ protected:
         ClickDialogButton("Ok");
         Editor()->SetCurrentName("n");
     }
-    bool Says(const char* message)
+    // Whether a box shows the message; a line break may fall anywhere in
+    // a long path, so spaces and breaks are not compared.
+    bool Says(const SString& message)
     {
         Repaint();
-        bool shown = graphics.FindText(message) != nullptr;
+        auto letters = [](const std::string& text) {
+            std::string kept;
+            for (char c : text) {
+                if (c != ' ') {
+                    kept += c;
+                }
+            }
+            return kept;
+        };
+        std::string drawn;
+        for (const DrawRecord& draw : graphics.draws) {
+            if (draw.kind == DrawRecord::STRING || draw.kind == DrawRecord::STRING_CENTERED) {
+                drawn += letters(draw.text.GetText());
+            }
+        }
+        bool shown = drawn.find(letters(message.GetText())) != std::string::npos;
         // Return dismisses the newest box, which then deletes itself.
         app.GetStacks().DispatchKeyPressed(&app, KEY_RETURN, '\r', 0);
         app.GetStacks().DispatchKeyReleased(&app, KEY_RETURN, '\r', 0);
@@ -95,7 +112,7 @@ TEST_F(EditorMenuTest, LeavingAsksToSaveOnlyUnsavedWork)
     EXPECT_EQ(ReadFile(Saved()).size(), 8u + 4u + 21u + 70u);
 }
 
-TEST_F(EditorMenuTest, AFailedSaveOnTheWayOutStaysInTheEditor)
+TEST_F(EditorMenuTest, AFailedSaveOnTheWayOutStaysInTheEditorAndSaysWhichFileAndWhy)
 {
     EnterWithLevel();
     Choose("Exit Puzzle Editor");
@@ -103,7 +120,42 @@ TEST_F(EditorMenuTest, AFailedSaveOnTheWayOutStaysInTheEditor)
     EXPECT_EQ(mainMenu->activations, 0);
     EXPECT_NE(Editor(), nullptr);
     EXPECT_FALSE(Editor()->IsSaved());
-    EXPECT_TRUE(Says("Could not save puzzle set"));
+    EXPECT_TRUE(Says("Could not save puzzle set " + PathOf("missing-folder/set.gpz") + ": No such file or directory"));
+}
+
+TEST_F(EditorMenuTest, AQuitRequestAsksAsLeavingDoesAndEndsTheProgramInsteadOfGoingToTheMenu)
+{
+    // Nothing unsaved: the program ends at once.
+    Enter();
+    app.RequestQuit();
+    EXPECT_EQ(app.GetStopCount(), 1);
+    EXPECT_FALSE(app.IsFileDialogOpen());
+    // Out of the editor the request is no longer the editor's.
+    Choose("Exit Puzzle Editor");
+    app.RequestQuit();
+    EXPECT_EQ(app.GetStopCount(), 2);
+    EXPECT_FALSE(app.IsFileDialogOpen());
+
+    // Unsaved: the save panel, whose cancel ends without saving.
+    EnterWithLevel();
+    app.RequestQuit();
+    ASSERT_TRUE(app.IsFileDialogOpen());
+    EXPECT_TRUE(app.IsSaveDialog());
+    EXPECT_EQ(app.GetStopCount(), 2);
+    app.CompleteFileDialog(false, "");
+    EXPECT_EQ(app.GetStopCount(), 3);
+    EXPECT_TRUE(ReadFile(Saved()).empty());
+
+    // A file chosen: saved, then the end; no stop for a save that failed.
+    app.RequestQuit();
+    app.CompleteFileDialog(true, PathOf("missing-folder/set.gpz"));
+    EXPECT_EQ(app.GetStopCount(), 3);
+    EXPECT_TRUE(Says("Could not save puzzle set " + PathOf("missing-folder/set.gpz") + ": No such file or directory"));
+    app.RequestQuit();
+    app.CompleteFileDialog(true, Saved());
+    EXPECT_EQ(app.GetStopCount(), 4);
+    EXPECT_FALSE(ReadFile(Saved()).empty());
+    EXPECT_EQ(mainMenu->activations, 1);
 }
 
 TEST_F(EditorMenuTest, SaveAsksForAFileEveryTimeAndCommitsTheBoard)
@@ -153,7 +205,7 @@ TEST_F(EditorMenuTest, AFailedOpenSaysSoAndKeepsTheDialog)
     app.CompleteFileDialog(true, WriteFile("bad.gpz", "GPZ0" + FileInt(1) + FileInt(4000)));
     EXPECT_TRUE(Dialog()->IsShown());
     EXPECT_EQ(Editor()->GetPuzzleCount(), 0);
-    EXPECT_TRUE(Says("Could not open puzzle set"));
+    EXPECT_TRUE(Says("Could not open puzzle set " + PathOf("bad.gpz") + ": not a puzzle set file"));
 }
 
 TEST_F(EditorMenuTest, OpenOffersToSaveUnsavedWorkFirst)

@@ -147,6 +147,29 @@ TEST_F(EditorScreenTest, NameAndDangerFollowTheLevelShown)
     EXPECT_EQ(state->GetDangerSpinner()->GetValue(), 33);
 }
 
+TEST_F(EditorScreenTest, TypingInTheMiddleOfTheNameKeepsTheCaretWhereItTypes)
+{
+    EnterWithBoard();
+    GWTextBox* name = state->GetNameBox();
+    for (char c : std::string("L10XY")) {
+        name->AddCharacter(&app, c);
+    }
+    name->MoveCursorLeft(&app);
+    name->MoveCursorLeft(&app);
+    for (char c : std::string("ZW")) {
+        name->AddCharacter(&app, c);
+    }
+    EXPECT_EQ(name->GetText(), SString("L10ZWXY"));
+    EXPECT_EQ(name->GetCaret(), 5u);
+    EXPECT_EQ(Editor()->GetCurrentName(), SString("L10ZWXY"));
+    // Another level's name replaces the text, the caret at its end.
+    state->GetLevelSpinner()->SetValue(2);
+    ClickDialogButton("Ok");
+    state->GetLevelSpinner()->SetValue(1);
+    EXPECT_EQ(name->GetText(), SString("L10ZWXY"));
+    EXPECT_EQ(name->GetCaret(), 7u);
+}
+
 TEST_F(EditorScreenTest, ALevelWithDangerOutsideTheSpinnerKeepsItsOwnValue)
 {
     SString path = WriteFile("danger.gpz", FileSet({FileLevel("far", 5, 3, std::string(15, '\0'), 80, 500)}));

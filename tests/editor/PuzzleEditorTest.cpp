@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "app/FakeApplication.h"
@@ -29,8 +31,8 @@ signed char KindAt(const PuzzleEditor& editor, int row, int col)
 }
 
 // The two levels of the documented example: 67 bytes in all.
-const std::string EXAMPLE_BYTES = FileSet({FileLevel("a", 2, 3, std::string("\x01\x02\x03\x00\x08\x0a", 6), 7, 500),
-                                           FileLevel("bcd", 1, 1, "\x0c", 3, 500)});
+const std::string EXAMPLE_BYTES = FileSet({FileLevel("a", 2, 3, std::string("\x01\x02\x03\x00\x08\x05", 6), 7, 500),
+                                           FileLevel("bcd", 1, 1, "\x07", 3, 500)});
 
 class PuzzleEditorTest : public EditorFolder {
 protected:
@@ -167,7 +169,7 @@ TEST_F(PuzzleEditorTest, TheExampleSetRoundTripsToTheSameBytes)
     m_editor.GenerateCurrentBoard(2, 3);
     m_editor.SetCurrentName("a");
     m_editor.SetCurrentDangerSteps(7);
-    const char kinds[] = {1, 2, 3, 0, 8, 10};
+    const char kinds[] = {1, 2, 3, 0, 8, 5};
     for (int i = 0; i < 6; ++i) {
         if (kinds[i] != 0) {
             m_editor.PutGlorp(i / 3, i % 3, kinds[i]);
@@ -177,7 +179,7 @@ TEST_F(PuzzleEditorTest, TheExampleSetRoundTripsToTheSameBytes)
     m_editor.GenerateCurrentBoard(1, 1);
     m_editor.SetCurrentName("bcd");
     m_editor.SetCurrentDangerSteps(3);
-    m_editor.PutGlorp(0, 0, 12);
+    m_editor.PutGlorp(0, 0, 7);
     ASSERT_TRUE(m_editor.SavePuzzleSetAs(PathOf("made.gpz")));
     std::string made = ReadFile(PathOf("made.gpz"));
     EXPECT_EQ(made.size(), 67u);
@@ -190,7 +192,7 @@ TEST_F(PuzzleEditorTest, TheExampleSetRoundTripsToTheSameBytes)
     EXPECT_EQ(reopened.GetPuzzleCount(), 2);
     EXPECT_EQ(reopened.GetCurrentName(), SString("a"));
     EXPECT_EQ(reopened.GetCurrentDangerSteps(), 7);
-    EXPECT_EQ(KindAt(reopened, 1, 2), 10);
+    EXPECT_EQ(KindAt(reopened, 1, 2), 5);
     ASSERT_TRUE(reopened.SavePuzzleSetAs(PathOf("again.gpz")));
     EXPECT_EQ(ReadFile(PathOf("again.gpz")), EXAMPLE_BYTES);
 }
@@ -224,46 +226,84 @@ TEST_F(PuzzleEditorTest, AnEmptySetIsWrittenAndReopenedWithoutABoard)
     EXPECT_TRUE(m_editor.GetFilePath().IsEmpty());
 }
 
-TEST_F(PuzzleEditorTest, UnreadableAndHostileFilesLeaveTheEditorAsItWas)
+TEST_F(PuzzleEditorTest, UnreadableAndHostileFilesLeaveTheEditorAsItWasAndSayWhy)
 {
     const std::string cell(1, '\x01');
+    const SString notASet = "not a puzzle set file";
     struct Case {
         const char* what;
-        std::string bytes;
+        SString path;
+        SString reason;
     };
+    // A FIFO would hold a plain open until something wrote to it.
+    ASSERT_EQ(mkfifo(PathOf("pipe.gpz").GetText(), 0600), 0);
+    ASSERT_EQ(mkdir(PathOf("folder.gpz").GetText(), 0700), 0);
     const Case cases[] = {
-        {"another magic", "GPZ1" + FileInt(0)},
-        {"a truncated header", "GPZ0"},
-        {"rows x columns overflowing", FileSet({FileLevel("o", 0x10000, 0x10000, cell, 5, 500)})},
-        {"100000 rows", FileSet({FileLevel("r", 100000, 1, cell, 5, 500)})},
-        {"a cell byte 100", FileSet({FileLevel("c", 1, 1, "\x64", 5, 500)})},
-        {"a cell byte -1", FileSet({FileLevel("c", 1, 1, "\xff", 5, 500)})},
-        {"a huge name length", "GPZ0" + FileInt(1) + FileInt(12) + FileInt(0x7fffffff) + "abc"},
-        {"an offset past the end", "GPZ0" + FileInt(1) + FileInt(4000) + FileLevel("x", 1, 1, cell, 5, 500)},
-        {"a level count of 100000", "GPZ0" + FileInt(100000)},
+        {"another magic", WriteFile("magic.gpz", "GPZ1" + FileInt(0)), notASet},
+        {"a truncated header", WriteFile("short.gpz", "GPZ0"), notASet},
+        {"rows x columns overflowing",
+         WriteFile("overflow.gpz", FileSet({FileLevel("o", 0x10000, 0x10000, cell, 5, 500)})), notASet},
+        {"100000 rows", WriteFile("rows.gpz", FileSet({FileLevel("r", 100000, 1, cell, 5, 500)})), notASet},
+        {"a cell byte 100", WriteFile("cell100.gpz", FileSet({FileLevel("c", 1, 1, "\x64", 5, 500)})), notASet},
+        {"a cell byte -1", WriteFile("cell-1.gpz", FileSet({FileLevel("c", 1, 1, "\xff", 5, 500)})), notASet},
+        {"a huge name length", WriteFile("name.gpz", "GPZ0" + FileInt(1) + FileInt(12) + FileInt(0x7fffffff) + "abc"),
+         notASet},
+        {"an offset past the end",
+         WriteFile("offset.gpz", "GPZ0" + FileInt(1) + FileInt(4000) + FileLevel("x", 1, 1, cell, 5, 500)), notASet},
+        {"a level count of 100000", WriteFile("count.gpz", "GPZ0" + FileInt(100000)), notASet},
+        {"a FIFO", PathOf("pipe.gpz"), "not a regular file"},
+        {"a folder", PathOf("folder.gpz"), "not a regular file"},
+        {"no file", PathOf("missing.gpz"), "No such file or directory"},
     };
     m_editor.GenerateCurrentBoard(5, 3);
     m_editor.SetCurrentName("kept");
     m_editor.PutGlorp(0, 0, 3);
     int calls = m_observer->calls;
     for (const Case& c : cases) {
-        EXPECT_FALSE(m_editor.OpenPuzzleSet(WriteFile("hostile.gpz", c.bytes))) << c.what;
+        SString reason;
+        EXPECT_FALSE(m_editor.OpenPuzzleSet(c.path, &reason)) << c.what;
+        EXPECT_EQ(reason, c.reason) << c.what;
         EXPECT_EQ(m_editor.GetCurrentName(), SString("kept")) << c.what;
         ASSERT_NE(m_editor.GetCurrentBoard(), nullptr) << c.what;
         EXPECT_EQ(KindAt(m_editor, 0, 0), 3) << c.what;
         EXPECT_EQ(m_editor.GetPuzzleCount(), 1) << c.what;
     }
-    EXPECT_FALSE(m_editor.OpenPuzzleSet(PathOf("missing.gpz")));
     EXPECT_EQ(m_observer->calls, calls);
     EXPECT_FALSE(m_editor.IsSaved());
 }
 
-TEST_F(PuzzleEditorTest, AFailedSaveKeepsTheSetUnsaved)
+// Kinds 9 to 12 (the magic pieces and the spider) are valid in a set but a
+// puzzle board never draws them: the editor neither puts them nor opens a
+// set that holds them, which it could only show wrongly.
+TEST_F(PuzzleEditorTest, KindsBeyondThePaletteAreNeitherPutNorOpened)
 {
     m_editor.GenerateCurrentBoard(5, 3);
-    EXPECT_FALSE(m_editor.SavePuzzleSetAs(PathOf("no-such-folder/set.gpz")));
+    for (char kind : {9, 10, 11, 12}) {
+        m_editor.PutGlorp(0, 0, kind);
+        EXPECT_EQ(KindAt(m_editor, 0, 0), 0) << int(kind);
+    }
+    m_editor.PutGlorp(0, 0, 8);
+    EXPECT_EQ(KindAt(m_editor, 0, 0), 8);
+
+    for (const char* cells : {"\x09", "\x0a", "\x0b", "\x0c"}) {
+        const SString path = WriteFile("magic.gpz", FileSet({FileLevel("one", 1, 1, "\x08", 5, 500),
+                                                             FileLevel("two", 1, 1, cells, 5, 500)}));
+        SString reason;
+        EXPECT_FALSE(m_editor.OpenPuzzleSet(path, &reason)) << int(cells[0]);
+        EXPECT_EQ(reason, SString("level 2 holds magic pieces or the spider, which a puzzle board does not show"));
+        EXPECT_EQ(KindAt(m_editor, 0, 0), 8);
+    }
+}
+
+TEST_F(PuzzleEditorTest, AFailedSaveKeepsTheSetUnsavedAndSaysWhy)
+{
+    m_editor.GenerateCurrentBoard(5, 3);
+    SString reason;
+    EXPECT_FALSE(m_editor.SavePuzzleSetAs(PathOf("no-such-folder/set.gpz"), &reason));
+    EXPECT_EQ(reason, SString("No such file or directory"));
     EXPECT_FALSE(m_editor.IsSaved());
-    EXPECT_FALSE(m_editor.SavePuzzleSetAs(""));
+    EXPECT_FALSE(m_editor.SavePuzzleSetAs("", &reason));
+    EXPECT_EQ(reason, SString("no file name"));
     EXPECT_FALSE(m_editor.IsSaved());
 }
 

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -36,13 +38,40 @@ const char* const SDLApplication::FPS_WARN_TEXT =
 namespace {
 
 // The rest of a frame's time. A signal ends the sleep early, where
-// SDL_Delay would sleep on: the quit event SIGTERM gives is then handled at
-// once instead of after the frame. (A signal sent to the program reaches
+// SDL_Delay would sleep on: a termination signal is then handled at once
+// instead of after the frame. (A signal sent to the program reaches
 // this thread first when it does not block it.)
 void SleepRestOfFrame(unsigned int milliseconds)
 {
     timespec time{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
     nanosleep(&time, nullptr);
+}
+
+// Set by SIGTERM and SIGINT. They end the program at once, unasked; the
+// quit event the window's close button gives is a request the screen shown
+// may ask about. SDL turns both into the same event, so the signals get a
+// handler of their own, which SDL then leaves in place.
+volatile sig_atomic_t g_terminationSignal = 0;
+
+void NoteTerminationSignal(int)
+{
+    g_terminationSignal = 1;
+}
+
+// Before SDL starts; a signal ignored by the parent stays ignored. No
+// restart flag: the signal ends the frame's sleep.
+void WatchTerminationSignals()
+{
+    for (int number : {SIGTERM, SIGINT}) {
+        struct sigaction current {};
+        if (sigaction(number, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) {
+            continue;
+        }
+        struct sigaction action {};
+        action.sa_handler = NoteTerminationSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(number, &action, nullptr);
+    }
 }
 
 // The smallest window the game area is fitted into; smaller sizes from the
@@ -73,6 +102,7 @@ void PrepareEnvironment()
 // second, so a failure is tried again a few times before it is final.
 bool StartVideo()
 {
+    WatchTerminationSignals();
     const int ATTEMPTS = 4;
     for (int attempt = 1;; ++attempt) {
         // Without a parachute a crash reaches the debugger or the sanitizers.
@@ -129,7 +159,7 @@ MouseButton MouseSdlToApp(unsigned char sdlButton)
 bool TrySystemKeystroke(Application* application, KeyCode key, char, KeyModifier modifiers)
 {
     if ((modifiers & KEYMOD_META) != 0 && (key == KEY_Q || key == KEY_W)) {
-        application->Stop();
+        application->RequestQuit();
         return true;
     }
     return false;
@@ -251,8 +281,11 @@ void SDLApplication::Run()
         m_assetLoader->FinalizeAssets();
         m_soundPlayer->UpdateStream();
         DispatchSystemEvents();
-        // The quit event (SIGTERM gives one too) ends the run at once: no
-        // further frame is drawn or waited for before the data is saved.
+        // A termination signal, or a quit agreed to, ends the run at once:
+        // no further frame is drawn or waited for before the data is saved.
+        if (g_terminationSignal != 0) {
+            Stop();
+        }
         if (m_running == 0) {
             break;
         }
@@ -384,7 +417,10 @@ void SDLApplication::HandleEvent(const SDL_Event& event)
         }
         break;
     case SDL_QUIT:
-        Stop();
+        // The window's close button; a signal was noted on its own.
+        if (g_terminationSignal == 0) {
+            RequestQuit();
+        }
         break;
     case SDL_VIDEORESIZE:
         if (IsResizeEcho(event.resize.w, event.resize.h)) {

@@ -142,5 +142,5 @@ SString GetAppPath(SString argv0);
 // SDL 1.2's button numbers to the game's button bits.
 MouseButton MouseSdlToApp(unsigned char sdlButton);
 
-// Meta+Q and Meta+W stop the application; true when the key was one of them.
+// Meta+Q and Meta+W are quit requests; true when the key was one of them.
 bool TrySystemKeystroke(Application* application, KeyCode key, char character, KeyModifier modifiers);

@@ -27,8 +27,18 @@ void CustomGlorpSetFileHandler::OnFileSelected(SString chosen)
         return;
     }
     Preference* preference = m_application->GetPreference();
-    if (preference != nullptr && preference->FindGlorpSet(path) == nullptr) {
-        preference->AddGlorpSet(path);
+    if (preference == nullptr || preference->FindGlorpSet(path) != nullptr) {
+        return;
+    }
+    preference->AddGlorpSet(path);
+    // The list lives in the settings file: a set only in memory would be
+    // gone from it at the next start while its file stays.
+    if (!preference->SavePreference(&error)) {
+        GWMessageBox::Show(m_application, GLORP_BUILDER_TITLE,
+                           "The set was saved to " + path +
+                               ", but the list of piece sets could not be saved (" + error.Describe() +
+                               "): the set is listed only until the game ends.",
+                           GWMessageBox::OK_BUTTON, nullptr, nullptr);
     }
 }
 

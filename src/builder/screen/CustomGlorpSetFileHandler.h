@@ -2,7 +2,7 @@
 
 // Saving a builder set, shared by the screen's "Save" button and the menu's
 // "Save": the save panel, then the chosen file written and, once it is
-// written, its entry added to the list of piece sets.
+// written, its entry added to the list of piece sets and stored.
 
 #include "app/FileSelectHandler.h"
 #include "util/SString.h"
@@ -12,8 +12,8 @@ class GlorpBuilder;
 
 // The path a set is saved to: the chosen one when it ends in "gbd" (with or
 // without the dot, case-sensitive), otherwise the chosen one with ".gbd"
-// appended. An appended name is not confirmed by the panel, so a file of
-// that name is replaced like any other save.
+// appended. The save panel already gives names ending in ".gbd", and asks
+// about replacing exactly the name it gives.
 SString BuilderSetSavePath(const SString& chosen);
 
 class CustomGlorpSetFileHandler final : public FileSelectHandler {
@@ -24,8 +24,8 @@ public:
     }
 
     // Writes the set; only a written file joins the list of piece sets, and
-    // only when no entry has its path yet. A failed write says why in a
-    // message box.
+    // only when no entry has its path yet; the settings file is then
+    // written too. A failed write says why in a message box.
     void OnFileSelected(SString path) override;
     void OnFileSelectCancel() override {}
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -165,6 +167,13 @@ TEST_F(BuilderScreenTest, SavingWritesTheFileFirstAndAddsItsEntryOnce)
     ExpectNearColor(hair->GetColor(), BUILDER_DEFAULT_COLORS[3]);
     EXPECT_EQ(read->GetCustomGlorp(1)->GetCustomGlorpPart(Builder::FEATURE_HAIR)->GetSmallName(), BUILDER_HAIR_SMALL);
     EXPECT_EQ(CountEntries(preference, saved), 1);
+    // The entry is in the settings file at once: a store read afresh, as at
+    // the next start, lists it.
+    {
+        FakeApplication restarted;
+        Preference reread(&restarted, folder.Path());
+        EXPECT_EQ(CountEntries(&reread, saved), 1);
+    }
 
     // Saving again, from the menu, under the same name rewrites the file
     // and leaves the list as it was.
@@ -203,4 +212,25 @@ TEST_F(BuilderScreenTest, AFailedSaveSaysSoAndAddsNoEntry)
         told = told || std::string(draw.text.GetText()).find("could not be saved") != std::string::npos;
     }
     EXPECT_TRUE(told);
+}
+
+TEST_F(BuilderScreenTest, ASettingsFileThatCannotBeWrittenIsToldAfterTheSetIsSaved)
+{
+    // A folder where the settings file should be: the store can neither
+    // read nor replace it.
+    ASSERT_EQ(mkdir(folder.File("PrefSaver.dat").c_str(), 0700), 0);
+    app.SetPreference(nullptr);
+    delete preference;
+    preference = new Preference(&app, folder.Path());
+    app.SetPreference(preference);
+    Start();
+    ClickAt(656, 442);
+    const std::string chosen = folder.File("faces.gbd");
+    app.CompleteFileDialog(true, chosen.c_str());
+    EXPECT_TRUE(ReadBack(chosen));
+    EXPECT_EQ(CountEntries(preference, chosen.c_str()), 1);
+    Repaint();
+    EXPECT_TRUE(graphics.ShowsText("The set was saved to " + SString(chosen.c_str()) +
+                                   ", but the list of piece sets could not be saved (not a regular file): the set "
+                                   "is listed only until the game ends."));
 }

@@ -125,6 +125,7 @@ TEST_F(GlorpBuilderStateTest, AMissingOrDamagedFileOrANewSetGivesSevenBasicPiece
         const char* name;
         std::string bytes;
         bool editing;
+        const char* reason;  // told on entry; null for nothing told
     };
     RefPtr<CustomGlorpSet> made = fixture::MakeBasicSet();
     made->GetCustomGlorp(0)->GetCustomGlorpPart(Builder::FEATURE_HAIR)->SetSmallName(BUILDER_HAIR_SMALL + 3);
@@ -132,19 +133,32 @@ TEST_F(GlorpBuilderStateTest, AMissingOrDamagedFileOrANewSetGivesSevenBasicPiece
                                           made->GetCustomGlorp(0)->GetCustomGlorpPart(Builder::FEATURE_HAIR));
     const std::string good = SavedSet(made.Get(), folder.File("made.gbd"));
     const Case cases[] = {
-        {"missing.gbd", "", true},
-        {"short.gbd", good.substr(0, 1000), true},
-        {"other.gbd", "\3\0\0\0XX0" + good.substr(7), true},
-        {"new.gbd", good, false},
+        {"missing.gbd", "", true, "No such file or directory"},
+        {"short.gbd", good.substr(0, 1000), true, "not a builder set file"},
+        {"other.gbd", "\3\0\0\0XX0" + good.substr(7), true, "not a builder set file"},
+        {"new.gbd", good, false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EditFile(c.name, c.bytes);
         preference->SetEditCustomGlorpSet(c.editing);
+        const size_t inputs = app.GetStacks().GetInputHandlers().size();
         Visit();
         for (int i = 0; i < CUSTOM_GLORP_COUNT; ++i) {
             EXPECT_EQ(Piece(i)->GetCustomGlorpPart(Builder::FEATURE_HAIR)->GetSmallName(), BUILDER_HAIR_SMALL);
         }
+        // A set that could not be read is told over the basic pieces, which
+        // a save under its name would write over the file.
+        Repaint();
+        if (c.reason != nullptr) {
+            EXPECT_TRUE(graphics.ShowsText("The set in " + SString(folder.File(c.name).c_str()) +
+                                           " could not be read (" + c.reason +
+                                           "). The builder starts with seven basic pieces instead."));
+            EXPECT_EQ(app.GetStacks().GetInputHandlers().size(), inputs + 2);  // the panel, the box
+            app.GetStacks().DispatchKeyPressed(&app, KEY_RETURN, '\r', 0);
+            app.GetStacks().DispatchKeyReleased(&app, KEY_RETURN, '\r', 0);
+        }
+        EXPECT_EQ(app.GetStacks().GetInputHandlers().size(), inputs + 1);
         state->Deactivate(&app);
     }
 }
@@ -194,5 +208,30 @@ TEST_F(GlorpBuilderStateTest, ThePreferencesButtonLeavesAtOnceOrAsksFirstWithUns
     Answer("Yes");
     EXPECT_EQ(mainMenu->activations, 2);
     EXPECT_TRUE(app.GetStacks().GetInputHandlers().empty());
+    EXPECT_FALSE(Asked());
+}
+
+TEST_F(GlorpBuilderStateTest, AQuitRequestWithUnsavedPiecesAsksFirstAndNoKeepsTheProgramRunning)
+{
+    Visit();
+    app.RequestQuit();
+    EXPECT_FALSE(Asked());
+    EXPECT_EQ(app.GetStopCount(), 1);
+
+    ClickTab(Builder::FEATURE_NOSE);
+    ClickColor(2);
+    app.RequestQuit();
+    EXPECT_TRUE(Asked());
+    Answer("No");
+    EXPECT_EQ(app.GetStopCount(), 1);
+    EXPECT_EQ(CurrentPart(Builder::FEATURE_NOSE)->GetColor(), BUILDER_DEFAULT_COLORS[2]);
+    app.RequestQuit();
+    Answer("Yes");
+    EXPECT_EQ(app.GetStopCount(), 2);
+
+    // Once the builder is gone the request is no longer its own.
+    state->Deactivate(&app);
+    app.RequestQuit();
+    EXPECT_EQ(app.GetStopCount(), 3);
     EXPECT_FALSE(Asked());
 }
