@@ -44,6 +44,20 @@ int32_t Word(const std::string& bytes, int record, int field)
     return static_cast<int32_t>(value);
 }
 
+// The pixels once two probes in a row agree.
+Pixels Steady(unsigned long window, const Points& points)
+{
+    Pixels last = PixelsOf(window, points);
+    for (int i = 0; i < 100; ++i) {
+        Pixels now = PixelsOf(window, points);
+        if (now == last) {
+            return now;
+        }
+        last = now;
+    }
+    return last;
+}
+
 class BuilderWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -52,7 +66,9 @@ protected:
         ASSERT_NE(mkdtemp(folder), nullptr);
         m_folder = folder;
         ASSERT_TRUE(WaitForNoWindow(TITLE));
-        m_harness.reset(new RunningProgram(BuildFolder() + "/tests-bin/builder_harness"));
+        // The settings file goes into the test's own folder.
+        m_harness.reset(new RunningProgram("/usr/bin/env", {"XDG_DATA_HOME=" + m_folder,
+                                                            BuildFolder() + "/tests-bin/builder_harness"}));
         ASSERT_TRUE(m_harness->WaitForOutputLine("ready")) << m_harness->GetErrors();
         m_window = WaitForWindow(TITLE);
         ASSERT_NE(m_window, 0u);
@@ -84,6 +100,8 @@ const std::pair<int, int> SECOND_CHOICE(405 + 10, 285 + 10);
 const std::pair<int, int> BLUE(398 + 50 * 3 + 10, 182 + 10);
 const std::pair<int, int> SAVE(654 + 10, 440 + 10);
 const std::pair<int, int> PREFERENCES(400, 577);
+// Where a message box stands, in window pixels.
+const Points BOX = Grid(300, 260, 500, 340, 20);
 
 // The hair of piece 0 in the file: choice 1 of the hair, tinted (2, 92, 227)
 // as 24.8 fixed point, stored red, blue, green; piece 1 kept the basic hair.
@@ -151,6 +169,56 @@ TEST_F(BuilderWindowTest, AChangedAndTintedPartIsSavedThroughTheSavePanel)
     ExpectTheTintedSecondHair(ReadFile(path));
 }
 
+// The quit shortcut and the window's close button with unsaved pieces ask
+// as "Exit Glorp" does; "No" keeps the program and the pieces.
+TEST_F(BuilderWindowTest, AQuitRequestWithUnsavedPiecesAsksAndNoKeepsTheProgramRunning)
+{
+    for (const auto& at : {HAIR_TAB, SECOND_CHOICE}) {
+        Click(at.first, at.second);
+    }
+    const Pixels building = Steady(m_window, BOX);
+    PressKeys(m_window, "super+q");
+    EXPECT_NE(WaitForPixelsChange(m_window, BOX, building), building) << "no question";
+    PressKeys(m_window, "Escape");  // "No"
+    EXPECT_EQ(WaitForPixels(m_window, BOX, building), building) << "the question stayed";
+
+    RequestClose(m_window);
+    EXPECT_NE(WaitForPixelsChange(m_window, BOX, building), building) << "no question";
+    PressKeys(m_window, "Return");  // "Yes"
+    EXPECT_EQ(m_harness->WaitForExit(), 0);
+    m_harness.reset();
+}
+
+// A name typed with the extension in capitals gets ".gbd" added; the panel
+// asks about replacing that file, the one written, and cancelling keeps it.
+TEST_F(BuilderWindowTest, ASaveNameInCapitalsAsksAboutTheFileItWouldReplace)
+{
+    const std::string existing = m_folder + "/UP.GBD.gbd";
+    Click(SAVE.first, SAVE.second);
+    unsigned long panel = WaitForWindow(PANEL);
+    ASSERT_NE(panel, 0u);
+    ASSERT_TRUE(WaitForPainted(panel));
+    PressKeys(panel, "ctrl+a");
+    Shell("xdotool type --delay 20 '" + m_folder + "/UP.GBD'");
+    // Made only now: a file there while the name is typed would have the
+    // panel complete the name to it.
+    std::ofstream(existing, std::ios::binary) << "the player's set";
+    PressKeys(panel, "Return");
+    unsigned long question = WaitForWindow("^Replace File$");
+    ASSERT_NE(question, 0u) << "replaced unasked";
+    ASSERT_TRUE(WaitForPainted(question));
+    PressKeys(question, "Escape");
+    ASSERT_TRUE(WaitForNoWindow("^Replace File$"));
+    // The panel again, for another name; cancelled.
+    panel = WaitForWindow(PANEL);
+    ASSERT_NE(panel, 0u);
+    ASSERT_TRUE(WaitForPainted(panel));
+    PressKeys(panel, "Escape");
+    ASSERT_TRUE(WaitForNoWindow(PANEL));
+    EXPECT_EQ(ReadFile(existing), "the player's set");
+    EXPECT_TRUE(Lines(m_harness->GetOutput(), "entry ").empty()) << m_harness->GetOutput();
+}
+
 TEST_F(BuilderRoadWindowTest, ASetBuiltFromThePreferencesIsListedChosenAndPlayed)
 {
     const Points prefsWindow = Grid(100, 150, 700, 560, 25);
@@ -210,3 +278,34 @@ TEST_F(BuilderRoadWindowTest, ASetBuiltFromThePreferencesIsListedChosenAndPlayed
     Quit();
 }
 
+
+// The set saved in the builder is in the settings file at once: after the
+// game ends straight from the builder and starts again, the Game page still
+// lists it.
+TEST_F(BuilderRoadWindowTest, ASetSavedInTheBuilderIsStillListedAfterARestart)
+{
+    const Points prefsWindow = Grid(100, 150, 700, 560, 25);
+    const Points builderHeader = Grid(300, 20, 500, 60, 5);
+    const Points secondRow = Grid(170, 262, 560, 300, 6);
+    Launch();
+    ClickAndWait({400, 330}, prefsWindow);
+    ClickAndWait({200, 52}, prefsWindow);
+    const Pixels noSecondSet = WaitForSteady(secondRow);
+    const Pixels menuTop = Now(builderHeader);
+    ClickOn({650, 210});
+    ASSERT_NE(WaitForPixelsChange(window, builderHeader, menuTop), menuTop) << "no builder";
+    ClickOn(HAIR_TAB);
+    ClickOn(SECOND_CHOICE);
+    ClickOn(SAVE);
+    const std::string saved = Scratch() + "/kept.gbd";
+    AnswerFilePanel("^Glorp Builder Files", saved);
+    ASSERT_TRUE(PollUntil(CHANGE_DEADLINE, 50, [&] { return ReadFile(saved).size() == size_t(SET_FILE_SIZE); }));
+    Quit();  // nothing unsaved: at once
+    EXPECT_NE(DataFile("PrefSaver.dat").find(saved), std::string::npos);
+
+    Launch();
+    ClickAndWait({400, 330}, prefsWindow);
+    ClickAndWait({200, 52}, prefsWindow);
+    EXPECT_NE(WaitForPixelsChange(window, secondRow, noSecondSet), noSecondSet) << "the set is no longer listed";
+    Quit();
+}

@@ -270,6 +270,11 @@ void PressKeys(unsigned long window, const std::string& keys)
     Shell("xdotool windowfocus --sync " + std::to_string(window) + " key --delay 60 " + keys);
 }
 
+void RequestClose(unsigned long window)
+{
+    Shell("'" + BuildFolder() + "/tests-bin/close_request' " + std::to_string(window));
+}
+
 std::vector<std::string> PixelsOf(unsigned long window, const std::vector<std::pair<int, int>>& points)
 {
     std::string format;

@@ -99,6 +99,9 @@ void PointAt(int x, int y, const std::string& then = "");
 void TakeFocus(unsigned long window);
 // xdotool key names ("F10", "super+q") to the window, given the focus first.
 void PressKeys(unsigned long window, const std::string& keys);
+// What a window manager's close button sends the window (the test display
+// has none); the test must run the close_request program (RUNS).
+void RequestClose(unsigned long window);
 // The colours "r,g,b" (0..255) of the window's pixels at the points.
 std::vector<std::string> PixelsOf(unsigned long window, const std::vector<std::pair<int, int>>& points);
 // The pixels at the points once they show `expected`, or as they were at
