@@ -44,20 +44,6 @@ int32_t Word(const std::string& bytes, int record, int field)
     return static_cast<int32_t>(value);
 }
 
-// The pixels once two probes in a row agree.
-Pixels Steady(unsigned long window, const Points& points)
-{
-    Pixels last = PixelsOf(window, points);
-    for (int i = 0; i < 100; ++i) {
-        Pixels now = PixelsOf(window, points);
-        if (now == last) {
-            return now;
-        }
-        last = now;
-    }
-    return last;
-}
-
 class BuilderWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -87,6 +73,16 @@ protected:
 
     // A click at a logical point of the game area.
     void Click(int x, int y) { ClickAt(m_geometry.x + x, m_geometry.y + STRIP + y); }
+    // Types the name into the save panel once it shows; the caller answers it.
+    unsigned long TypeIntoPanel(const std::string& name)
+    {
+        unsigned long panel = WaitForWindow(PANEL);
+        EXPECT_NE(panel, 0u);
+        EXPECT_TRUE(WaitForPainted(panel));
+        PressKeys(panel, "ctrl+a");
+        Shell("xdotool type --delay 20 '" + name + "'");
+        return panel;
+    }
 
     std::string m_folder;
     std::unique_ptr<RunningProgram> m_harness;
@@ -156,12 +152,7 @@ TEST_F(BuilderWindowTest, AChangedAndTintedPartIsSavedThroughTheSavePanel)
     for (const auto& at : {HAIR_TAB, SECOND_CHOICE, BLUE, SAVE}) {
         Click(at.first, at.second);
     }
-    unsigned long panel = WaitForWindow(PANEL);
-    ASSERT_NE(panel, 0u);
-    ASSERT_TRUE(WaitForPainted(panel));
-    PressKeys(panel, "ctrl+a");
-    Shell("xdotool type --delay 20 '" + m_folder + "/faces'");
-    PressKeys(panel, "Return");
+    PressKeys(TypeIntoPanel(m_folder + "/faces"), "Return");
     ASSERT_TRUE(WaitForNoWindow(PANEL));
 
     const std::string path = m_folder + "/faces.gbd";
@@ -176,7 +167,7 @@ TEST_F(BuilderWindowTest, AQuitRequestWithUnsavedPiecesAsksAndNoKeepsTheProgramR
     for (const auto& at : {HAIR_TAB, SECOND_CHOICE}) {
         Click(at.first, at.second);
     }
-    const Pixels building = Steady(m_window, BOX);
+    const Pixels building = WaitForSteadyPixels(m_window, BOX);
     PressKeys(m_window, "super+q");
     EXPECT_NE(WaitForPixelsChange(m_window, BOX, building), building) << "no question";
     PressKeys(m_window, "Escape");  // "No"
@@ -195,11 +186,7 @@ TEST_F(BuilderWindowTest, ASaveNameInCapitalsAsksAboutTheFileItWouldReplace)
 {
     const std::string existing = m_folder + "/UP.GBD.gbd";
     Click(SAVE.first, SAVE.second);
-    unsigned long panel = WaitForWindow(PANEL);
-    ASSERT_NE(panel, 0u);
-    ASSERT_TRUE(WaitForPainted(panel));
-    PressKeys(panel, "ctrl+a");
-    Shell("xdotool type --delay 20 '" + m_folder + "/UP.GBD'");
+    unsigned long panel = TypeIntoPanel(m_folder + "/UP.GBD");
     // Made only now: a file there while the name is typed would have the
     // panel complete the name to it.
     std::ofstream(existing, std::ios::binary) << "the player's set";

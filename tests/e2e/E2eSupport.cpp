@@ -325,6 +325,19 @@ std::vector<std::string> WaitForPixelsOtherThan(unsigned long window, const std:
     return pixels;
 }
 
+std::vector<std::string> WaitForSteadyPixels(unsigned long window, const std::vector<std::pair<int, int>>& points)
+{
+    std::vector<std::string> last = PixelsOf(window, points);
+    for (int i = 0; i < 100; ++i) {
+        std::vector<std::string> now = PixelsOf(window, points);
+        if (now == last) {
+            return now;
+        }
+        last = now;
+    }
+    return last;
+}
+
 bool WaitForPointerAt(int x, int y, int milliseconds)
 {
     return PollUntil(milliseconds, 20, [&] {

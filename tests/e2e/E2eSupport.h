@@ -118,6 +118,9 @@ std::vector<std::string> WaitForPixelsOtherThan(unsigned long window, const std:
 std::vector<std::string> WaitForPixelsChange(unsigned long window, const std::vector<std::pair<int, int>>& points,
                                              const std::vector<std::string>& before,
                                              int milliseconds = CHANGE_DEADLINE);
+// The pixels once two probes in a row agree (a fade or an opening panel
+// has come to rest), or the last probe after a hundred.
+std::vector<std::string> WaitForSteadyPixels(unsigned long window, const std::vector<std::pair<int, int>>& points);
 // Waits until the pointer is at this place on the screen.
 bool WaitForPointerAt(int x, int y, int milliseconds = CHANGE_DEADLINE);
 // The folder of the program under test's build tree (the test's working directory).

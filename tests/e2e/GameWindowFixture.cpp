@@ -87,15 +87,7 @@ Pixels GameWindowFixture::ClickAndWait(const std::pair<int, int>& at, const Poin
 
 Pixels GameWindowFixture::WaitForSteady(const Points& points)
 {
-    Pixels last = PixelsOf(window, points);
-    for (int i = 0; i < 100; ++i) {
-        Pixels now = PixelsOf(window, points);
-        if (now == last) {
-            return now;
-        }
-        last = now;
-    }
-    return last;
+    return WaitForSteadyPixels(window, points);
 }
 
 void GameWindowFixture::ChooseFromStrip(int titleX, int entryY)
