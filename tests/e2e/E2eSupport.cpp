@@ -270,6 +270,22 @@ void PressKeys(unsigned long window, const std::string& keys)
     Shell("xdotool windowfocus --sync " + std::to_string(window) + " key --delay 60 " + keys);
 }
 
+void TypePathIntoPanel(unsigned long panel, const std::string& path)
+{
+    // The first "/" replaces the save panel's offered name, or opens the
+    // open panel's location field; once it shows, the rest can come fast.
+    ASSERT_EQ(path.substr(0, 1), "/") << path;
+    std::vector<std::pair<int, int>> field;  // the panel's own coordinates, across its top line
+    for (int x = 60; x < 600; x += 6) {
+        field.emplace_back(x, 26);
+    }
+    std::vector<std::string> before = PixelsOf(panel, field);
+    PressKeys(panel, "ctrl+a slash");
+    ASSERT_NE(WaitForPixelsChange(panel, field, before), before) << "the panel took no typing";
+    Shell("xdotool type --delay 5 '" + path.substr(1) + "'");
+    PressKeys(panel, "Return");
+}
+
 void RequestClose(unsigned long window)
 {
     Shell("'" + BuildFolder() + "/tests-bin/close_request' " + std::to_string(window));

@@ -99,6 +99,9 @@ void PointAt(int x, int y, const std::string& then = "");
 void TakeFocus(unsigned long window);
 // xdotool key names ("F10", "super+q") to the window, given the focus first.
 void PressKeys(unsigned long window, const std::string& keys);
+// Types an absolute path into a painted open or save panel and presses
+// Return.
+void TypePathIntoPanel(unsigned long panel, const std::string& path);
 // What a window manager's close button sends the window (the test display
 // has none); the test must run the close_request program (RUNS).
 void RequestClose(unsigned long window);

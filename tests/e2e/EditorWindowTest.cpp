@@ -83,9 +83,7 @@ protected:
         if (path.empty()) {
             PressKeys(panel, "Escape");
         } else {
-            PressKeys(panel, "ctrl+a");
-            Shell("xdotool type --delay 30 '" + path + "'");
-            PressKeys(panel, "Return");
+            TypePathIntoPanel(panel, path);
         }
         // A panel that follows (the open panel after the save offer) has
         // the same title: wait for this one's window to go.

@@ -110,18 +110,7 @@ void GameWindowFixture::AnswerFilePanel(const std::string& titlePattern, const s
     unsigned long panel = WaitForWindow(titlePattern);
     ASSERT_NE(panel, 0u) << game->GetErrors();
     ASSERT_TRUE(WaitForPainted(panel));
-    // The first "/" replaces the save panel's offered name, or opens the
-    // open panel's location field; once it shows, the rest can come fast.
-    ASSERT_EQ(path.substr(0, 1), "/") << path;
-    Points field;  // the panel's own coordinates, across its top line
-    for (int x = 60; x < 600; x += 6) {
-        field.emplace_back(x, 26);
-    }
-    Pixels before = PixelsOf(panel, field);
-    PressKeys(panel, "ctrl+a slash");
-    ASSERT_NE(WaitForPixelsChange(panel, field, before), before) << "the panel took no typing";
-    Shell("xdotool type --delay 5 '" + path.substr(1) + "'");
-    PressKeys(panel, "Return");
+    TypePathIntoPanel(panel, path);
     ASSERT_TRUE(WaitForNoWindow(titlePattern));
 }
 
