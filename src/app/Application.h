@@ -56,9 +56,9 @@ public:
     virtual void Repaint() = 0;
     // Draws a frame now, for a screen that is about to hold the main thread.
     virtual void PaintNow() = 0;
-    // Drops the keys, buttons and motion that queued while the main thread
-    // was held, and the releases still to come of keys and buttons pressed
-    // meanwhile; a quit or a window event stays queued.
+    // Drops the keys and buttons that queued while the main thread was held,
+    // and the releases still to come of those pressed meanwhile; motion, a
+    // quit and window events stay queued.
     virtual void DiscardQueuedInput() = 0;
 
     virtual Graphics* GetGraphics() = 0;

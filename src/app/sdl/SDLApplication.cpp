@@ -544,8 +544,9 @@ void SDLApplication::PaintNow()
 
 void SDLApplication::DiscardQueuedInput()
 {
+    // Motion stays: it answers nothing, and it tells the screens where the pointer is now.
     const Uint32 INPUT = SDL_EVENTMASK(SDL_KEYDOWN) | SDL_EVENTMASK(SDL_KEYUP) | SDL_EVENTMASK(SDL_MOUSEBUTTONDOWN) |
-                         SDL_EVENTMASK(SDL_MOUSEBUTTONUP) | SDL_EVENTMASK(SDL_MOUSEMOTION);
+                         SDL_EVENTMASK(SDL_MOUSEBUTTONUP);
     SDL_PumpEvents();
     SDL_Event events[64];
     int taken;
