@@ -121,7 +121,8 @@ std::vector<float> TourneyColumnStarts(const std::vector<int>& naturalWidths)
 TourneyResultsDialog::TourneyResultsDialog(Application* application, GameplayScreen* screen,
                                            const std::vector<int>& totals,
                                            const std::vector<std::vector<int>>& roundScores, int nextPlayer)
-    : m_presence(application, DialogPresence::FREE_MOUSE | DialogPresence::REPAINT), m_panel(MakeRef<GWPanel>())
+    : m_presence(application, DialogPresence::FREE_MOUSE | DialogPresence::REPAINT | DialogPresence::VEIL),
+      m_panel(MakeRef<GWPanel>())
 {
     Theme* theme = application->GetTheme();
     Graphics* graphics = application->GetGraphics();

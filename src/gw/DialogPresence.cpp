@@ -2,16 +2,25 @@
 
 #include "app/Application.h"
 #include "gw/GWPanel.h"
+#include "gw/ScreenVeil.h"
 
 DialogPresence::DialogPresence(Application* application, int options)
     : m_application(application), m_options(options)
 {
+    if (m_options & VEIL) {
+        m_veil = MakeRef<ScreenVeil>();
+    }
 }
+
+DialogPresence::~DialogPresence() = default;
 
 bool DialogPresence::Show(GWPanel* panel)
 {
     if (m_panel != nullptr) {
         return false;
+    }
+    if (m_veil) {
+        m_application->PushDrawHandler(m_veil.Get());
     }
     m_application->PushDrawHandler(panel);
     m_application->PushInputHandler(panel);
@@ -35,6 +44,9 @@ bool DialogPresence::Hide()
     }
     m_application->RemoveDrawHandler(m_panel);
     m_application->RemoveInputHandler(m_panel);
+    if (m_veil) {
+        m_application->RemoveDrawHandler(m_veil.Get());
+    }
     if (m_options & FREE_MOUSE) {
         m_application->CaptureMouse(true);
     }

@@ -6,8 +6,11 @@
 // hiding leaves nothing behind. Whatever a dialog does besides (focusing a
 // field, loading pictures) it does around these calls.
 
+#include "util/RefPtr.h"
+
 class Application;
 class GWPanel;
+class ScreenVeil;
 
 class DialogPresence {
 public:
@@ -17,10 +20,12 @@ public:
         REPAINT = 1,    // requests a repaint after each change
         FREE_MOUSE = 2,  // gives up one level of mouse capture while shown
         HOLD_MENU_BAR = 4,  // the menu bar rests while shown
+        VEIL = 8,           // hides the screen beneath behind a ScreenVeil while shown
     };
 
     // `options` combines Option values.
     DialogPresence(Application* application, int options);
+    ~DialogPresence();
     DialogPresence(const DialogPresence&) = delete;
     DialogPresence& operator=(const DialogPresence&) = delete;
 
@@ -33,6 +38,7 @@ public:
 private:
     Application* m_application;  // outlives every dialog of the program
     int m_options;
+    RefPtr<ScreenVeil> m_veil;  // with VEIL
     // While shown the stacks hold it, so the plain pointer stays good.
     GWPanel* m_panel = nullptr;
 };

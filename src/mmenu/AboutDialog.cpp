@@ -177,6 +177,7 @@ void AboutDialog::Show()
     if (m_shown) {
         return;
     }
+    m_application->PushDrawHandler(m_veil.Get());
     m_application->PushDrawHandler(m_handler.Get());
     m_application->PushInputHandler(m_handler.Get());
     m_application->AddUpdateHandler(m_handler.Get());
@@ -197,6 +198,7 @@ void AboutDialog::Hide()
     m_application->RemoveDrawHandler(m_handler.Get());
     m_application->RemoveInputHandler(m_handler.Get());
     m_application->RemoveUpdateHandler(m_handler.Get());
+    m_application->RemoveDrawHandler(m_veil.Get());
     m_shown = false;
     SoundPlayer* sound = m_application->GetSoundPlayer();
     sound->StopStream();

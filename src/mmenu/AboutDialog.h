@@ -10,6 +10,7 @@
 #include "app/InputNullifier.h"
 #include "app/UpdateHandler.h"
 #include "graphics/Font.h"
+#include "gw/ScreenVeil.h"
 #include "util/RefCounter.h"
 #include "util/RefPtr.h"
 #include "util/SString.h"
@@ -66,6 +67,8 @@ private:
     Application* m_application;
     bool m_shown = false;
     RefPtr<AboutDialogHandler> m_handler;
+    // Beneath the panel, which leaves only a margin of the screen showing.
+    RefPtr<ScreenVeil> m_veil = MakeRef<ScreenVeil>();
     RefPtr<Font> m_headerFont;
     RefPtr<Font> m_font;
     int m_lineCount;

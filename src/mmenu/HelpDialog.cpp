@@ -76,7 +76,7 @@ struct LoadedImage {
 
 HelpDialog::HelpDialog(Application* application, HelpData* data)
     : m_application(application), m_data(data), m_panel(MakeRef<GWPanel>()),
-      m_presence(application, DialogPresence::PLAIN)
+      m_presence(application, DialogPresence::VEIL)
 {
     m_panel->SetExclusive(true);
     Graphics* graphics = application->GetGraphics();

@@ -45,6 +45,7 @@ void PreferenceWindow::Show()
     }
     m_shown = true;
     GeneratePreferencePanel();
+    m_application->PushDrawHandler(m_veil.Get());
     m_application->PushDrawHandler(m_view.Get());
     m_application->PushInputHandler(m_view.Get());
     m_application->PushDrawHandler(m_panel.Get());
@@ -69,6 +70,7 @@ void PreferenceWindow::Hide()
     m_application->RemoveInputHandler(m_view.Get());
     m_application->RemoveDrawHandler(m_panel.Get());
     m_application->RemoveInputHandler(m_panel.Get());
+    m_application->RemoveDrawHandler(m_veil.Get());
     DestroyPanel();
     m_application->Repaint();
 }

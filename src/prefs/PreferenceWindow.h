@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "gw/GWEventHandler.h"
+#include "gw/ScreenVeil.h"
 #include "util/RefPtr.h"
 #include "util/SString.h"
 
@@ -72,6 +73,8 @@ private:
 
     Application* m_application;  // outlives the window
     RefPtr<PreferenceView> m_view;
+    // Beneath the window, which leaves only a margin of the screen showing.
+    RefPtr<ScreenVeil> m_veil = MakeRef<ScreenVeil>();
     RefPtr<GWPanel> m_panel;
     RefPtr<GWPreferenceTab> m_generalTab;
     RefPtr<GWPreferenceTab> m_gameTab;

@@ -9,6 +9,7 @@
 #include "gw/GWCheckbox.h"
 #include "gw/GWPanel.h"
 #include "gw/GWTab.h"
+#include "gw/ScreenVeil.h"
 #include "gw/TabGroup.h"
 #include "prefs/GeneralPref.h"
 #include "prefs/PrefsFixture.h"
@@ -56,14 +57,16 @@ TEST_F(PreferenceWindowTest, ShowOpensOnGeneralOverTheScreenAndShowingAgainDoesN
     ASSERT_TRUE(window()->IsShown());
     EXPECT_EQ(PagesInFront(), std::vector<std::string>{"General"});
     EXPECT_GT(app.GetRepaintCount(), repaints);
-    // The panel in front of the chrome, on both stacks.
-    ASSERT_EQ(StackSize(), 2u);
+    // The panel in front of the chrome, on both stacks; beneath the chrome
+    // the veil that hides the screen under the window.
+    ASSERT_EQ(StackSize(), 3u);
     EXPECT_EQ(app.GetStacks().GetDrawHandlers().front().Get(), static_cast<DrawHandler*>(window()->GetPanel()));
+    EXPECT_NE(dynamic_cast<ScreenVeil*>(app.GetStacks().GetDrawHandlers().back().Get()), nullptr);
     EXPECT_EQ(app.GetStacks().GetInputHandlers().size(), 2u);
     EXPECT_TRUE(window()->GetPanel()->IsExclusive());
 
     store.Show();
-    EXPECT_EQ(StackSize(), 2u);
+    EXPECT_EQ(StackSize(), 3u);
     EXPECT_EQ(app.GetStacks().GetInputHandlers().size(), 2u);
 }
 
@@ -91,7 +94,7 @@ TEST_F(PreferenceWindowTest, ShowWithATabOpensOnItAndWhileShownOnlySwitchesKeepi
     store.Show(PREFERENCE_TAB_PUZZLE);
     EXPECT_EQ(window()->GetPanel(), panel);
     EXPECT_EQ(PagesInFront(), std::vector<std::string>{"Puzzle"});
-    EXPECT_EQ(StackSize(), 2u);
+    EXPECT_EQ(StackSize(), 3u);
     PressOk();
     EXPECT_EQ(store.GetPreferenceVar(PREF_DANGER_FLASH), 0);
 }
