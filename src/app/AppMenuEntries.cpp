@@ -18,6 +18,9 @@ void AddAppSubMenu(AppMenuBar* bar, const char* title, const std::vector<AppMenu
         item.Own(bar->CreateMenuItem());
         item->SetText(entry.text);
         item->SetMenuHandler(entry.handler.Get());
+        // A command with nothing behind it is shown greyed rather than left
+        // to do nothing when chosen.
+        item->SetEnabled(entry.handler != nullptr);
         menu->AddMenuItem(item.Get());
     }
     bar->AddSubMenu(menu.Get());

@@ -12,7 +12,7 @@ class AppMenuBar;
 
 struct AppMenuEntry {
     const char* text;              // null: a separator line
-    RefPtr<MenuHandler> handler;  // null: the item does nothing
+    RefPtr<MenuHandler> handler;  // null: the item is shown disabled
 
     static AppMenuEntry Separator() { return {nullptr, nullptr}; }
 };

@@ -55,7 +55,7 @@ void GameAppMenu::BuildAppMenu(Application* application)
 {
     m_menuBar.Own(application->CreateMenuBar());
     AppMenuBar* bar = m_menuBar.Get();
-    // Saving a game in progress is not offered anywhere: the item stays inert.
+    // Saving a game in progress is not offered anywhere: the item is disabled.
     AddAppSubMenu(bar, "Game",
                   {{"Mulligan", MakeRef<MulliganHandler>(m_state)},
                 {"Last Game", MakeRef<LastGameHandler>()},

@@ -1,5 +1,8 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "app/AppMenuItem.h"
 #include "app/MenuBarListing.h"
 #include "app/PlayTimer.h"
 #include "game/GameplayFixture.h"
@@ -33,7 +36,14 @@ TEST_F(GameAppMenuTest, TheGameInstallsItsMenusAndTheBarOutlivesTheScreen)
     };
     AppMenuBar* bar = app.GetMenuBar();
     EXPECT_EQ(ListMenuBar(bar), expected);
-    // Saving a game in progress is not offered: the item does nothing.
+    // Saving a game in progress is not offered: the item is shown disabled,
+    // and it is the only one.
+    for (const char* item : {"Mulligan", "Last Game", "Save Game...", "Abort Game", "Exit Glorp"}) {
+        SCOPED_TRACE(item);
+        AppMenuItem* found = FindMenuItem(bar, "Game", item);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->IsEnabled(), std::string(item) != "Save Game...");
+    }
     EXPECT_FALSE(ChooseMenuItem(&app, "Game", "Save Game..."));
     // The installed bar stays whole until the next screen installs its own.
     state->Deactivate(&app);
