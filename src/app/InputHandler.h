@@ -11,8 +11,8 @@ class Application;
 
 class InputHandler : public virtual RefCounter {
 public:
-    // `character` is the low byte of the key's Unicode translation, 0 when it
-    // has none (always 0 on release).
+    // `character` is the key's Unicode translation when that is ASCII, 0
+    // when it has none or another one (always 0 on release).
     virtual bool OnKeyPressed(Application* application, KeyCode key, char character, KeyModifier modifiers);
     virtual bool OnKeyReleased(Application* application, KeyCode key, char character, KeyModifier modifiers);
     // Button events carry no position: keep the last one from OnMouseMoved.

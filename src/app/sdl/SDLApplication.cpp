@@ -156,6 +156,11 @@ MouseButton MouseSdlToApp(unsigned char sdlButton)
     }
 }
 
+char KeyCharacter(unsigned short unicode)
+{
+    return unicode < 0x80 ? static_cast<char>(unicode) : 0;
+}
+
 bool TrySystemKeystroke(Application* application, KeyCode key, char, KeyModifier modifiers)
 {
     if ((modifiers & KEYMOD_META) != 0 && (key == KEY_Q || key == KEY_W)) {
@@ -365,7 +370,7 @@ void SDLApplication::HandleEvent(const SDL_Event& event)
         }
         if (!OfferToMenuBar(event)) {
             m_stacks.DispatchKeyReleased(this, event.key.keysym.sym,
-                                         static_cast<char>(event.key.keysym.unicode & 0xFF), event.key.keysym.mod);
+                                         KeyCharacter(event.key.keysym.unicode), event.key.keysym.mod);
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -445,7 +450,7 @@ void SDLApplication::DispatchKeyPressed(const SDL_Event& event)
 {
     KeyCode key = event.key.keysym.sym;
     KeyModifier modifiers = event.key.keysym.mod;
-    char character = static_cast<char>(event.key.keysym.unicode & 0xFF);
+    char character = KeyCharacter(event.key.keysym.unicode);
     if (key == SDLK_LSUPER || key == SDLK_RSUPER) {
         m_superKeysHeld |= key == SDLK_LSUPER ? 1 : 2;
     }

@@ -142,5 +142,10 @@ SString GetAppPath(SString argv0);
 // SDL 1.2's button numbers to the game's button bits.
 MouseButton MouseSdlToApp(unsigned char sdlButton);
 
+// The character of a key from its Unicode translation: the character when it
+// is ASCII, 0 otherwise. The game's text is single bytes, and the low byte
+// of a character above 0x7F is an unrelated one ("а" would type "0").
+char KeyCharacter(unsigned short unicode);
+
 // Meta+Q and Meta+W are quit requests; true when the key was one of them.
 bool TrySystemKeystroke(Application* application, KeyCode key, char character, KeyModifier modifiers);

@@ -21,6 +21,21 @@ TEST(SDLApplicationTest, SdlButtonsBecomeTheGamesButtonBits)
     }
 }
 
+TEST(SDLApplicationTest, KeysTypeTheirCharacterOnlyWhenItIsAscii)
+{
+    const struct {
+        unsigned short unicode;
+        char character;
+    } cases[] = {
+        {0x0000, 0},   {0x000D, 13},  {0x0041, 'A'}, {0x007E, '~'}, {0x007F, 127},
+        {0x00E9, 0},   {0x0430, 0},   {0x0439, 0},   {0x6F22, 0},   {0x2122, 0},
+        {0xFF31, 0},   {0x0122, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeyCharacter(c.unicode), c.character) << std::hex << c.unicode;
+    }
+}
+
 TEST(SDLApplicationTest, ResourceFolderLiesBesideTheProgramsFolder)
 {
     struct Case {
