@@ -15,6 +15,12 @@ enum MouseButton {
     MOUSE_WHEEL_DOWN = 16,
 };
 
+// A wheel tick arrives as a press and a release of one of these.
+inline bool IsWheelButton(MouseButton button)
+{
+    return button == MOUSE_WHEEL_UP || button == MOUSE_WHEEL_DOWN;
+}
+
 // An SDL 1.2 key symbol (SDLKey).
 typedef int KeyCode;
 

@@ -21,9 +21,6 @@ void GWListBoxItem::MouseOut(Application* application)
 
 void GWListBoxItem::MouseReleased(Application* application, MouseButton button)
 {
-    if (button == MOUSE_WHEEL_UP || button == MOUSE_WHEEL_DOWN) {
-        return;
-    }
     GWControl::MouseReleased(application, button);
     SelectInList(application);
 }

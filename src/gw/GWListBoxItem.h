@@ -41,7 +41,7 @@ public:
     // GWControl
     void MouseOver(Application* application) override;
     void MouseOut(Application* application) override;
-    // Any button but the wheel selects the item.
+    // Any button selects the item (a panel gives its controls no wheel).
     void MouseReleased(Application* application, MouseButton button) override;
     void Draw(Application* application, Graphics* graphics) override;
 

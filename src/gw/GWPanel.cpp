@@ -60,6 +60,11 @@ bool GWPanel::OnMouseMoved(Application* application, int x, int y, int, int)
 
 bool GWPanel::OnMousePressed(Application* application, MouseButton button, KeyModifier)
 {
+    // A wheel tick scrolls what scrolls (its handler stands above the
+    // panel) and presses no control, so it can never click one.
+    if (IsWheelButton(button)) {
+        return m_exclusive || m_hover;
+    }
     RefPtr<GWPanel> self(this);
     bool consumed = m_exclusive;
     m_buttonsDown |= button;
@@ -76,6 +81,9 @@ bool GWPanel::OnMousePressed(Application* application, MouseButton button, KeyMo
 
 bool GWPanel::OnMouseReleased(Application* application, MouseButton button, KeyModifier)
 {
+    if (IsWheelButton(button)) {
+        return m_exclusive || m_hover;
+    }
     RefPtr<GWPanel> self(this);
     bool consumed = m_exclusive;
     RefPtr<GWControl> hovered = m_hover;

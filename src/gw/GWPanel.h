@@ -26,6 +26,8 @@ public:
     bool OnKeyPressed(Application* application, KeyCode key, char character, KeyModifier modifiers) override;
     bool OnKeyReleased(Application* application, KeyCode key, char character, KeyModifier modifiers) override;
     // True when a control took the event, or when the panel is exclusive.
+    // The wheel's buttons reach no control, though one under the pointer
+    // still takes them.
     bool OnMousePressed(Application* application, MouseButton button, KeyModifier modifiers) override;
     bool OnMouseReleased(Application* application, MouseButton button, KeyModifier modifiers) override;
     // True when the panel is exclusive.

@@ -64,8 +64,6 @@ bool IsBuilderSetPath(const SString& path)
     return length >= 3 && path.Substring(static_cast<int>(length) - 3) == BUILDER_SET_SUFFIX;
 }
 
-bool IsWheel(MouseButton button) { return button == MOUSE_WHEEL_UP || button == MOUSE_WHEEL_DOWN; }
-
 }  // namespace
 
 AppearancePrefs::AppearancePrefs() = default;
@@ -338,11 +336,8 @@ void CustomGlorpsImportHandler::OnMouseReleased(Application* application, MouseB
     application->ShowFileOpenDialog(GLORP_OPEN_DESC, GLORP_SET_OPEN_PATTERN, m_fileHandler.Get());
 }
 
-void CustomGlorpOnSelectHandler::OnMousePressed(Application* application, MouseButton button)
+void CustomGlorpOnSelectHandler::OnMousePressed(Application* application, MouseButton)
 {
-    if (IsWheel(button)) {
-        return;
-    }
     // A row without pieces is selected for "Remove Set" only, never played.
     Preference* store = application->GetPreference();
     if (!m_row->HasFailed()) {

@@ -157,7 +157,7 @@ private:
     RefPtr<LoadCustomGlorpFileHandler> m_fileHandler;
 };
 
-// A press on a row (not the wheel) makes its set the current one.
+// A press on a row makes its set the current one.
 class CustomGlorpOnSelectHandler final : public GWEventHandler {
 public:
     CustomGlorpOnSelectHandler(GlorpBuilderListBoxItem* row, PrefGlorpItem* entry) : m_row(row), m_entry(entry) {}

@@ -30,15 +30,6 @@ void GlorpBuilderListBoxItem::LoadImage(AssetGroup* group)
                           m_entry->IsRelativePath() ? AssetGroup::PACKAGE_MEMBER : AssetGroup::DISK_FILE);
 }
 
-void GlorpBuilderListBoxItem::MouseReleased(Application* application, MouseButton button)
-{
-    if (button == MOUSE_WHEEL_UP || button == MOUSE_WHEEL_DOWN) {
-        return;
-    }
-    GWControl::MouseReleased(application, button);
-    SelectInList(application);
-}
-
 void GlorpBuilderListBoxItem::OnDraw(Application*, Graphics* graphics)
 {
     if (IsHovered()) {

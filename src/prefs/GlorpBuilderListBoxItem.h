@@ -29,8 +29,6 @@ public:
     void SetFailed() { m_failed = true; }
     bool HasFailed() const { return m_failed; }
 
-    // GWControl: the wheel selects nothing.
-    void MouseReleased(Application* application, MouseButton button) override;
     // GWListBoxItem
     void OnDraw(Application* application, Graphics* graphics) override;
 

@@ -1,4 +1,5 @@
-// The real game from its main menu: the pickers, and one Single Game
+// The real game from its main menu: the pickers, wheel ticks that click
+// nothing, and one Single Game
 // (start, aim, fire, pause, resume, end it from the pause menu, quit), with a
 // per-user folder of its own.
 #include <fstream>
@@ -73,6 +74,33 @@ TEST_F(MainMenuWindowTest, PickersChangeWhatTheMenuShows)
     EXPECT_EQ(WaitForPixels(window, DESCRIPTION, armageddon), armageddon);
     EXPECT_EQ(WaitForPixels(window, SCORES, scores), scores);
 
+    Quit();
+}
+
+// A wheel tick over a button or a picker clicks nothing: the next click
+// finds the menu as it was.
+TEST_F(MainMenuWindowTest, WheelTicksClickNothing)
+{
+    Pixels single = WaitForSteady(DESCRIPTION);
+    Click(523, 460);  // the mode picker's right arrow: Armageddon
+    WaitForPixelsChange(window, DESCRIPTION, single);
+    Pixels armageddon = WaitForSteady(DESCRIPTION);
+    ASSERT_NE(armageddon, single);
+    Click(277, 460);  // and its left arrow: back
+    ASSERT_EQ(WaitForPixels(window, DESCRIPTION, single), single);
+
+    // Start Game, Preferences, the difficulty picker and its right arrow.
+    const struct {
+        int x;
+        int y;
+        const char* tick;
+    } ticks[] = {{400, 270, "click 4"}, {400, 330, "click 5"}, {400, 520, "click 5"}, {523, 520, "click 4"}};
+    for (const auto& t : ticks) {
+        PointAt(geometry.x + t.x, geometry.y + STRIP + t.y, t.tick);
+    }
+    // No game, no preferences window, the same difficulty.
+    Click(523, 460);
+    EXPECT_EQ(WaitForPixels(window, DESCRIPTION, armageddon), armageddon);
     Quit();
 }
 

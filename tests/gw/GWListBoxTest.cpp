@@ -332,15 +332,15 @@ TEST_F(GWListBoxTest, ButtonsThatSelectAnItem)
         if (c.selects) {
             EXPECT_GT(app.GetRepaintCount(), repaints) << what;
         }
-        // The base item tells its handlers of the release with any button
-        // but the wheel; the text item never does. Both still click.
-        bool hearsRelease = !c.textItem && c.selects;
-        EXPECT_EQ(log, (hearsRelease ? EventLog{"item press " + std::to_string(c.button),
-                                                "item release " + std::to_string(c.button),
-                                                "item click " + std::to_string(c.button)}
-                                     : EventLog{"item press " + std::to_string(c.button),
-                                                "item click " + std::to_string(c.button)}))
-            << what;
+        // The base item tells its handlers of the release; the text item
+        // never does. Both click, but the wheel reaches neither.
+        std::string button = std::to_string(c.button);
+        EventLog heard;
+        if (!IsWheelButton(c.button)) {
+            heard = !c.textItem ? EventLog{"item press " + button, "item release " + button, "item click " + button}
+                                : EventLog{"item press " + button, "item click " + button};
+        }
+        EXPECT_EQ(log, heard) << what;
         MoveTo(0, 0);
         list->Remove(item.Get());
     }

@@ -81,10 +81,13 @@ TEST_F(GWPanelTest, MouseEventsBecomeTheControlsCalls)
          {"A over", "A moved 5 5", "A press 2", "A release 2", "A click 2"}},
         {"the middle button clicks", {"move 15 15", "press 4", "release 4"},
          {"A over", "A moved 5 5", "A press 4", "A release 4", "A click 4"}},
-        {"a wheel tick up clicks", {"move 15 15", "press 8", "release 8"},
-         {"A over", "A moved 5 5", "A press 8", "A release 8", "A click 8"}},
-        {"a wheel tick down clicks", {"move 15 15", "press 16", "release 16"},
-         {"A over", "A moved 5 5", "A press 16", "A release 16", "A click 16"}},
+        {"a wheel tick up neither presses nor clicks", {"move 15 15", "press 8", "release 8"},
+         {"A over", "A moved 5 5"}},
+        {"a wheel tick down neither presses nor clicks", {"move 15 15", "press 16", "release 16"},
+         {"A over", "A moved 5 5"}},
+        {"a wheel tick during a press leaves its click alone",
+         {"move 15 15", "press 1", "press 8", "release 8", "release 1"},
+         {"A over", "A moved 5 5", "A press 1", "A release 1", "A click 1"}},
         {"with two buttons held the first release clicks and the second clicks nothing",
          {"move 15 15", "press 1", "press 2", "release 2", "release 1"},
          {"A over", "A moved 5 5", "A press 1", "A press 2", "A release 2", "A click 2", "A release 1"}},
@@ -234,8 +237,10 @@ TEST_F(GWPanelTest, OnlyAControlOrExclusivenessConsumesAnEvent)
     RefPtr<TestControl> a = Add("A", Vec3(10, 10, 0), Size(20, 20));
     // Nothing under the pointer: every event passes on.
     EXPECT_EQ(Run({"move 40 40", "press 1", "release 1"}), "000");
-    // Over a control the move still passes on; the buttons are taken.
-    EXPECT_EQ(Run({"move 15 15", "press 1", "release 1"}), "011");
+    // Over a control the move still passes on; the buttons are taken, the
+    // wheel's too.
+    EXPECT_EQ(Run({"move 15 15", "press 1", "release 1", "press 16", "release 16"}), "01111");
+    EXPECT_EQ(Run({"move 40 40", "press 16", "release 16"}), "000");
     EXPECT_FALSE(panel->OnKeyPressed(&app, KEY_SPACE, ' ', KEYMOD_NONE));
     EXPECT_FALSE(panel->OnKeyReleased(&app, KEY_SPACE, ' ', KEYMOD_NONE));
 
