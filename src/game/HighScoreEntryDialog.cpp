@@ -18,7 +18,8 @@ const char* const OK_BUTTON_TEXT = "Ok";
 const char* const CANCEL_BUTTON_TEXT = "Cancel";
 
 // The dialog is held while its handler runs: the handler drops the
-// creator's reference, and the dialog must outlive this call.
+// creator's reference, and the dialog must outlive this call. "Ok" is
+// enabled, and so clicks, only while the field holds a name.
 class HighScoreOkHandler : public GWEventHandler {
 public:
     HighScoreOkHandler(HighScoreEntryDialog* dialog, GWTextBox* textBox) : m_dialog(dialog), m_textBox(textBox) {}
@@ -27,20 +28,27 @@ public:
     {
         RefPtr<HighScoreEntryDialog> dialog(m_dialog);
         RefPtr<HighScoreEntryHandler> handler(dialog->GetHandler());
-        if (!handler) {
-            return;
-        }
-        SString name = m_textBox->GetText();
-        if (name.GetLength() > 0) {
-            handler->OnNameEntered(dialog.Get(), name);
-        } else {
-            handler->OnNameEntryCancel(dialog.Get());
+        if (handler) {
+            handler->OnNameEntered(dialog.Get(), m_textBox->GetText());
         }
     }
 
 private:
     HighScoreEntryDialog* m_dialog;
     GWTextBox* m_textBox;
+};
+
+// Enables "Ok" while the field holds a name.
+class NameChangedHandler : public GWEventHandler {
+public:
+    NameChangedHandler(GWTextBox* textBox, GWButton* ok) : m_textBox(textBox), m_ok(ok) {}
+
+    void OnChanged() override { m_ok->SetEnabled(HighScoreEntryDialog::IsName(m_textBox->GetText())); }
+
+private:
+    // The field holds this handler, and the dialog holds the field and "Ok".
+    GWTextBox* m_textBox;
+    GWButton* m_ok;
 };
 
 class HighScoreCancelHandler : public GWEventHandler {
@@ -94,6 +102,7 @@ void HighScoreEntryDialog::BuildDialog()
 
     m_textBox.Own(new GWTextBox(theme, font.Get()));
     m_textBox->SetMaxLength(NAME_MAX_LENGTH);
+    m_textBox->SetKeepsFocus(true);
     m_textBox->SetSize(Size(FIELD_WIDTH, 0));
     Size field = m_textBox->GetSize();
     Vec3 fieldAt(promptAt.x + 0.5f * promptSize.width - 0.5f * FIELD_WIDTH, promptAt.y + promptSize.height + 5, 0);
@@ -108,6 +117,8 @@ void HighScoreEntryDialog::BuildDialog()
     ok->SetText(OK_BUTTON_TEXT);
     ok->SetPosition(Vec3(centre + 0.5f * BUTTON_SPACING, buttonsY, 0));
     ok->AddEventHandler(MakeRef<HighScoreOkHandler>(this, m_textBox.Get()).Get());
+    ok->SetEnabled(false);
+    m_textBox->AddEventHandler(MakeRef<NameChangedHandler>(m_textBox.Get(), ok.Get()).Get());
     m_dialog->AddControl(ok.Get(), ACCELERATOR_RETURN);
 
     RefPtr<GWButton> cancel = MakeRef<GWButton>(theme, font.Get());
@@ -117,6 +128,17 @@ void HighScoreEntryDialog::BuildDialog()
     m_dialog->AddControl(cancel.Get(), ACCELERATOR_ESCAPE);
 
     m_dialog->SetTitle(HIGHSCORE_DIALOG_TEXT);
+}
+
+bool HighScoreEntryDialog::IsName(const SString& text)
+{
+    const char* bytes = text.GetText();
+    for (unsigned i = 0; i < text.GetLength(); ++i) {
+        if (bytes[i] != ' ') {
+            return true;
+        }
+    }
+    return false;
 }
 
 void HighScoreEntryDialog::Show()

@@ -2,9 +2,10 @@
 
 // The small dialog that asks a player with a high score for a name: a line
 // of praise, a prompt, a name field and "Ok" (Return) and "Cancel" (Escape).
-// Its handler hears the outcome once; an "Ok" with no name counts as a
-// cancel. The creator holds the first reference and lets the handler drop
-// it when it reports.
+// Its handler hears the outcome once. The field keeps the keyboard while
+// the dialog is up and "Ok" waits for a name, so that only "Cancel" drops
+// the score. The creator holds the first reference and lets the handler
+// drop it when it reports.
 
 #include "gw/DialogPresence.h"
 #include "util/RefCounter.h"
@@ -49,6 +50,9 @@ public:
     bool IsShown() const { return m_presence.IsShown(); }
     GWDialog* GetDialog() const { return m_dialog.Get(); }
     GWTextBox* GetTextBox() const { return m_textBox.Get(); }
+
+    // A name has a character other than a space.
+    static bool IsName(const SString& text);
 
 protected:
     ~HighScoreEntryDialog() override;

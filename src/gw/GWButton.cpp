@@ -14,6 +14,8 @@ namespace {
 // The bar's theme images: end cap 247 + 2 * state, middle 248 + 2 * state.
 const int END_CAP_IMAGE = 247;
 const int MIDDLE_IMAGE = 248;
+// How much of its colour a disabled button's caption keeps.
+const float DISABLED_CAPTION_ALPHA = 0.35f;
 
 }  // namespace
 
@@ -34,9 +36,17 @@ void GWButton::SetText(SString text)
     SetSize(Size(captionWidth + 2.0f * WidthOf(endCap), HeightOf(endCap)));
 }
 
+void GWButton::SetEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    if (!enabled) {
+        m_state = STATE_NORMAL;
+    }
+}
+
 void GWButton::ChangeState(Application* application, int state)
 {
-    m_state = state;
+    m_state = m_enabled ? state : STATE_NORMAL;
     application->Repaint();
 }
 
@@ -62,6 +72,13 @@ void GWButton::MouseReleased(Application* application, MouseButton button)
 {
     GWControl::MouseReleased(application, button);
     ChangeState(application, STATE_ROLLOVER);
+}
+
+void GWButton::Click(Application* application, MouseButton button)
+{
+    if (m_enabled) {
+        GWControl::Click(application, button);
+    }
 }
 
 void GWButton::Draw(Application*, Graphics* graphics)
@@ -90,6 +107,9 @@ void GWButton::Draw(Application*, Graphics* graphics)
         int x = static_cast<int>(width / 2.0f - static_cast<float>(halfWidth));
         int y = CentredCaptionTop(m_font.Get(), m_text, height);
         Color color = m_theme != nullptr ? m_theme->GetButtonTextColor() : Color::Black;
+        if (!m_enabled) {
+            color.a *= DISABLED_CAPTION_ALPHA;
+        }
         graphics->DrawString(m_text, m_font.Get(), color,
                              Vec3(-static_cast<float>(x), -static_cast<float>(y), 0));
     }

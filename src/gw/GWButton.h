@@ -28,6 +28,11 @@ public:
     void SetText(SString text);
     SString GetText() const { return m_text; }
     int GetState() const { return m_state; }
+    // A disabled button keeps its normal look with a faded caption, and
+    // neither a click nor its dialog's accelerator key reaches its handlers.
+    // Enabled at construction; a change asks for no repaint.
+    void SetEnabled(bool enabled);
+    bool IsEnabled() const { return m_enabled; }
 
     // Handlers first, then the look changes and a repaint is requested.
     // Over turns only the normal look to rollover.
@@ -35,6 +40,7 @@ public:
     void MouseOut(Application* application) override;
     void MousePressed(Application* application, MouseButton button) override;
     void MouseReleased(Application* application, MouseButton button) override;
+    void Click(Application* application, MouseButton button) override;
     void Draw(Application* application, Graphics* graphics) override;
 
 protected:
@@ -48,6 +54,7 @@ private:
     void ChangeState(Application* application, int state);
 
     int m_state = STATE_NORMAL;
+    bool m_enabled = true;
     SString m_text;
     RefPtr<Font> m_font;
     Theme* m_theme;  // the application's theme, which outlives its screens

@@ -154,21 +154,14 @@ int GWDialog::AcceleratorOf(KeyCode key)
     return -1;
 }
 
-bool GWDialog::OnKeyPressed(Application*, KeyCode key, char, KeyModifier)
-{
-    int slot = AcceleratorOf(key);
-    return slot >= 0 && m_accelerators[slot] != nullptr;
-}
-
 bool GWDialog::OnKeyReleased(Application* application, KeyCode key, char, KeyModifier)
 {
     int slot = AcceleratorOf(key);
-    if (slot < 0 || m_accelerators[slot] == nullptr) {
-        return false;
+    if (slot >= 0 && m_accelerators[slot] != nullptr) {
+        // Held here: the click's handlers may replace the slot or drop the dialog.
+        RefPtr<GWControl> control = m_accelerators[slot];
+        control->Click(application, MOUSE_LEFT);
     }
-    // Held here: the click's handlers may replace the slot or drop the dialog.
-    RefPtr<GWControl> control = m_accelerators[slot];
-    control->Click(application, MOUSE_LEFT);
     return true;
 }
 

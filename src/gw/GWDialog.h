@@ -6,9 +6,10 @@
 // clear round it on every side, draws a nine-piece frame from the
 // theme around it with the title in the top border, maps the mouse into
 // the controls' coordinates, and lets Return and Escape click two chosen
-// controls. It is exclusive: no mouse event gets past it, while keys other
-// than its accelerators go on down the input stack. Its owner shows it by
-// pushing it on the application's draw and input stacks.
+// controls. It is exclusive: no mouse event and no key gets past it, so
+// what it covers (another dialog's text box among it) hears nothing while
+// it is up; what it owns stands above it. Its owner shows it by pushing it
+// on the application's draw and input stacks.
 
 #include "app/InputValues.h"
 #include "gw/GWPanel.h"
@@ -49,9 +50,8 @@ public:
     const Vec3& GetContentOffset() const { return m_offset; }
 
     bool OnDraw(Application* application, Graphics* graphics) override;
-    // True for an accelerator key whose slot holds a control; the control
-    // is clicked on the release, wherever the press went.
-    bool OnKeyPressed(Application* application, KeyCode key, char character, KeyModifier modifiers) override;
+    // Takes every key. The release of an accelerator key clicks its
+    // control, wherever the press went.
     bool OnKeyReleased(Application* application, KeyCode key, char character, KeyModifier modifiers) override;
     bool OnMouseMoved(Application* application, int x, int y, int dx, int dy) override;
 

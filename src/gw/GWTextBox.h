@@ -37,6 +37,12 @@ public:
     // nothing when not focused.
     void LostFocus(Application* application);
     bool IsFocused() const { return m_focusApplication != nullptr; }
+    // A box that keeps its focus gives it up only to its owner's LostFocus:
+    // not to a press outside it, nor to Return or Escape (whose releases
+    // still go on to the dialog). For the one field of a dialog, which a
+    // stray click must not leave deaf to the typing.
+    void SetKeepsFocus(bool keeps) { m_keepsFocus = keeps; }
+    bool KeepsFocus() const { return m_keepsFocus; }
 
     SString GetText() const { return SString(m_text.data(), static_cast<unsigned>(m_text.size())); }
     // Caret after the last byte; no repaint and no change announced.
@@ -71,6 +77,7 @@ private:
     std::string m_text;
     unsigned m_caret = 0;
     unsigned m_maxLength = DEFAULT_MAX_LENGTH;
+    bool m_keepsFocus = false;
 };
 
 // Applies one key to a box: Delete, Backspace, Right and Left edit and

@@ -50,7 +50,9 @@ bool TextBoxFocusHandler::OnKeyReleased(Application* application, KeyCode key, c
 {
     if (key == KEY_RETURN || key == KEY_ESCAPE) {
         // The release goes on to the dialog's Return and Escape controls.
-        m_box->LostFocus(application);
+        if (!m_box->KeepsFocus()) {
+            m_box->LostFocus(application);
+        }
         return false;
     }
     if (key == KEY_V && m_pastePressed) {
@@ -63,7 +65,7 @@ bool TextBoxFocusHandler::OnKeyReleased(Application* application, KeyCode key, c
 
 bool TextBoxFocusHandler::OnMousePressed(Application* application, MouseButton, KeyModifier)
 {
-    if (!m_box->HoldsPoint(m_x, m_y)) {
+    if (!m_box->KeepsFocus() && !m_box->HoldsPoint(m_x, m_y)) {
         m_box->LostFocus(application);
     }
     return false;

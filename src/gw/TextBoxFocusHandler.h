@@ -3,7 +3,8 @@
 // Stands on top of the input stack while its text box is focused: takes
 // every key press, repeats a held key, pastes on the release of Ctrl+V or
 // Meta+V, and gives the focus up on the release of Return or Escape (which
-// then passes on to the dialog) or on a press outside the box.
+// then passes on to the dialog) or on a press outside the box, unless the
+// box keeps its focus.
 
 #include "app/InputHandler.h"
 #include "util/RefPtr.h"

@@ -41,6 +41,7 @@ GameNumDialog::GameNumDialog(Application* application, std::function<void(int)> 
 
     m_textBox = MakeRef<GWTextBox>(application->GetTheme(), font.Get());
     m_textBox->SetSize(TEXT_BOX_SIZE);
+    m_textBox->SetKeepsFocus(true);
     m_textBox->SetPosition(Vec3(0, prompt->GetSize().height + GAP, 0));
     m_textBox->CenterRelativeTo(prompt.Get());
     m_dialog->AddControl(m_textBox.Get());

@@ -26,7 +26,8 @@ public:
     GameNumDialog& operator=(const GameNumDialog&) = delete;
 
     // Pushes the dialog and puts the keyboard focus in the box, which
-    // still holds the text of last time; nothing when already shown.
+    // still holds the text of last time and keeps the focus until the
+    // dialog hides; nothing when already shown.
     void Show();
     // Takes the dialog and the box's focus off the screen; nothing when
     // hidden.

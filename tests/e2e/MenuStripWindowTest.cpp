@@ -2,7 +2,8 @@
 // Armageddon games ended from the pause menu with their high scores kept
 // and offered online, the menu's choices across a restart, the setup
 // dialogs from the keyboard, one closed by a press with no motion before it,
-// and the help and about screens.
+// and the help and about screens; what keys and clicks reach a dialog's
+// text box, and the high-score entry kept through a stray click.
 
 #include <string>
 
@@ -23,6 +24,7 @@ const int START_GAME_Y = 36;
 const int REPLAY_GAME_Y = 80;
 const int SELECT_GAME_NUMBER_Y = 102;
 const int ARMAGEDDON_Y = 102;
+const int CUSTOM_SETUP_Y = 327;
 const int ABOUT_Y = 36;
 const int GAME_HELP_Y = 58;
 
@@ -35,6 +37,12 @@ const Points BOARD = Grid(30, 40, 620, 480, 20);
 const Points PIECES_USED = Grid(655, 56, 795, 74, 3);
 const Points SCORE = Grid(670, 462, 790, 490, 3);
 const Points STRIP_GAME_TITLE = {{GAME_MENU_X, STRIP / 2}};
+
+// A point of the high-score entry beside its name field, and its "Ok";
+// "Ok" of the custom setup.
+const std::pair<int, int> BESIDE_NAME_FIELD = {288, 302};
+const std::pair<int, int> NAME_OK = {427, 344};
+const std::pair<int, int> CUSTOM_SETUP_OK = {477, 404};
 
 // Game 12's first piece fired straight up scores.
 const char* const SCORING_GAME = "1 2";
@@ -223,6 +231,72 @@ TEST_F(MenuStripWindowTest, SetupDialogsFromTheKeyboardThenHelpAndAbout)
     PressKeys(window, "Escape");
     EXPECT_EQ(WaitForPixels(window, MIDDLE, menu), menu) << "the about screen stayed";
     Quit();
+}
+
+// Keys whose character is not ASCII type nothing: no byte of theirs ends
+// up in the game number.
+TEST_F(MenuStripWindowTest, NonAsciiKeysTypeNothingIntoTheGameNumber)
+{
+    Launch();
+    ChooseGameNumber("4 2");
+    Pixels fortyTwo = WaitForSteady(GAME_NUMBER);
+    ChooseGameNumber("BackSpace BackSpace 9");
+    // "а" and "б" once typed "0" and "1", "в" "2" and "й" "9".
+    ChooseGameNumber("BackSpace Cyrillic_a Cyrillic_be 4 Cyrillic_ve Cyrillic_shorti 2");
+    EXPECT_EQ(WaitForPixels(window, GAME_NUMBER, fortyTwo), fortyTwo) << "not game 42";
+    Quit();
+}
+
+// A menu command opens a dialog over the game-number dialog: the keys go to
+// the one in front only, and the covered one is there as it was after it.
+TEST_F(MenuStripWindowTest, KeysGoOnlyToTheDialogInFront)
+{
+    Launch();
+    Pixels menu = WaitForSteady(MIDDLE);
+    ChooseFromStrip(GAME_MENU_X, SELECT_GAME_NUMBER_Y);
+    ASSERT_NE(WaitForPixelsChange(window, MIDDLE, menu), menu) << "no game-number dialog";
+    Pixels numberDialog = WaitForSteady(MIDDLE);
+    ChooseFromStrip(MODE_MENU_X, CUSTOM_SETUP_Y);
+    ASSERT_NE(WaitForPixelsChange(window, MIDDLE, numberDialog), numberDialog) << "no custom setup";
+    Pixels none = Now(GAME_NUMBER);
+    PressKeys(window, "5 Return");
+    ClickOn(CUSTOM_SETUP_OK);
+    EXPECT_EQ(WaitForPixels(window, MIDDLE, numberDialog), numberDialog) << "the game-number dialog took the keys";
+    PressKeys(window, "7 Return");
+    EXPECT_EQ(WaitForPixels(window, MIDDLE, menu), menu) << "the game-number dialog stayed";
+    EXPECT_NE(Now(GAME_NUMBER), none) << "no number chosen";
+    Quit();
+}
+
+// While the name is asked for, Ok waits for one, and a click beside the
+// field leaves it the keyboard: the score is kept under the typed name.
+TEST_F(MenuStripWindowTest, AStrayClickOrAnEmptyOkKeepsTheHighScore)
+{
+    // No score leaves the machine.
+    Launch({"GLORP_SCORE_SERVICE=127.0.0.1:9"});
+    Pixels single = Now(DESCRIPTION);
+    ChooseFromStrip(MODE_MENU_X, ARMAGEDDON_Y);
+    ASSERT_NE(WaitForPixelsChange(window, DESCRIPTION, single), single) << "not Armageddon";
+    ChooseGameNumber(SCORING_GAME);
+    StartGame(GAME_MENU_X, START_GAME_Y);
+    PlayOneScoringShot();
+    Pixels playing = Now(MIDDLE);
+    PressKeys(window, "F10 Escape e");
+    WaitForPixelsChange(window, MIDDLE, playing);
+    Pixels entry = WaitForSteady(MIDDLE);
+
+    ClickOn(NAME_OK);
+    PressKeys(window, "Return");
+    ClickOn(BESIDE_NAME_FIELD);
+    PressKeys(window, "D i Return");
+    WaitForPixelsChange(window, MIDDLE, entry);
+    Pixels question = WaitForSteady(MIDDLE);
+    ASSERT_NE(question, entry) << "no \"Submit score online?\"";
+    PressKeys(window, "Escape");  // "No"
+    ExpectBackOnTheMenu();
+    Quit();
+    std::string table = DataFile("HighScores.dat");
+    EXPECT_NE(table.find("Di"), std::string::npos) << "the score was lost";
 }
 
 // The pointer rests where the dialog's "Ok" comes up; the dialog has seen

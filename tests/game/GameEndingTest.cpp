@@ -234,7 +234,7 @@ TEST_F(GameEndingTest, TheEntryDialogIsLaidOutAroundItsNameField)
     EXPECT_TRUE(Shows("Ann"));
 }
 
-TEST_F(GameEndingTest, TheNameIsRecordedWithinItsLimitAndOkWithoutOneCancels)
+TEST_F(GameEndingTest, TheNameIsRecordedWithinItsLimitAndEscapeCancels)
 {
     struct Case {
         const char* name;
@@ -247,7 +247,7 @@ TEST_F(GameEndingTest, TheNameIsRecordedWithinItsLimitAndOkWithoutOneCancels)
         {"return", "Ann", KEY_RETURN, false, "Ann"},
         {"cheesy", "Bob", KEY_RETURN, true, "Bob"},
         {"escape", "Cy", KEY_ESCAPE, false, nullptr},
-        {"empty name", "", KEY_RETURN, false, nullptr},
+        {"escape with no name", "", KEY_ESCAPE, false, nullptr},
         {"long name", "abcdefghijklmnopqrstuvwxyz", KEY_RETURN, false, "abcdefghijklmnopqrst"},
         {"unprintable bytes", "A\tB\x7f" "C", KEY_RETURN, false, "ABC"},
     };
@@ -273,6 +273,30 @@ TEST_F(GameEndingTest, TheNameIsRecordedWithinItsLimitAndOkWithoutOneCancels)
             EXPECT_LT(TopEntry().score, score);
         }
     }
+}
+
+// Only Cancel drops the score: Ok waits for a name, and neither a click
+// beside the field nor Return takes the keyboard from it.
+TEST_F(GameEndingTest, OkWaitsForANameAndTheFieldKeepsTheKeyboard)
+{
+    SetSubmission(ONLINE_SUBMIT_NEVER);
+    Play(MODE_ARMAGEDDON);
+    EndWith(700);
+    for (const char* typed : {"", "  "}) {
+        SCOPED_TRACE(std::string("\"") + typed + "\"");
+        Type(typed);
+        EXPECT_TRUE(Answer(KEY_RETURN));
+        EXPECT_TRUE(Shows("High Score")) << "Ok took no name";
+    }
+    Type("\b\b");
+    app.GetStacks().DispatchMousePressedAt(&app, 10, 10, false, MOUSE_LEFT, KEYMOD_NONE);
+    app.GetStacks().DispatchMouseReleased(&app, MOUSE_LEFT, KEYMOD_NONE);
+    Type("Di");
+    EXPECT_TRUE(Answer(KEY_RETURN));
+    EXPECT_FALSE(Shows("High Score"));
+    EXPECT_TRUE(BackOnMenu());
+    EXPECT_STREQ(TopEntry().name.GetText(), "Di");
+    EXPECT_EQ(TopEntry().score, 700u);
 }
 
 // A score service on loopback for the online cases.

@@ -204,6 +204,40 @@ TEST_F(GWButtonTest, HandlersRunBeforeTheLookChangesAndOverKeepsAPressedLook)
     EXPECT_EQ(button->GetState(), 0);
 }
 
+TEST_F(GWButtonTest, ADisabledButtonKeepsItsNormalLookFadesItsCaptionAndNeverClicks)
+{
+    RefPtr<GWButton> button = MakeButton("Ok");
+    button->SetPosition(Vec3(100, 100, 0));
+    button->AddEventHandler(MakeRef<LoggingHandler>(&log, "ok").Get());
+    RefPtr<GWPanel> panel;
+    panel.Own(new GWPanel());
+    panel->AddControl(button.Get());
+    panel->OnMouseMoved(&app, 110, 110, 0, 0);
+    button->SetEnabled(false);
+    EXPECT_EQ(button->GetState(), 0) << "disabling drops the rollover look";
+    panel->OnMousePressed(&app, MOUSE_LEFT, KEYMOD_NONE);
+    EXPECT_EQ(button->GetState(), 0);
+    panel->OnMouseReleased(&app, MOUSE_LEFT, KEYMOD_NONE);
+    button->Click(&app, MOUSE_LEFT);  // as a dialog's Return does
+    EXPECT_EQ(log, (EventLog{"ok over", "ok press 1", "ok release 1"}));
+    std::vector<std::string> drawn = Drawn(button.Get());
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0], "btn_end");
+    const DrawRecord* caption = graphics.FindText("Ok");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_LT(caption->color.a, 0.5f);
+
+    // Enabled again it clicks, and its caption is whole.
+    button->SetEnabled(true);
+    log.clear();
+    panel->OnMousePressed(&app, MOUSE_LEFT, KEYMOD_NONE);
+    EXPECT_EQ(button->GetState(), 2);
+    panel->OnMouseReleased(&app, MOUSE_LEFT, KEYMOD_NONE);
+    EXPECT_EQ(log, (EventLog{"ok press 1", "ok release 1", "ok click 1"}));
+    Drawn(button.Get());
+    EXPECT_EQ(graphics.FindText("Ok")->color, Color::Black);
+}
+
 TEST_F(GWButtonTest, BarImagesThatAreNotLoadedCountAsNoSizeAndAreNotDrawn)
 {
     theme->SetLoaded(false);

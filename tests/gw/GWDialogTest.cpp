@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gw/GWTestDoubles.h"
+#include "gw/GWTextBox.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ TEST_F(GWDialogTest, DrawsTheNinePiecesThenTheTitleWhiteThenBlackThenTheControls
     EXPECT_EQ(graphics.GetPushDepth(), 0u);
 }
 
-TEST_F(GWDialogTest, ReturnAndEscapeClickTheirControlsOnReleaseAndOtherKeysPassOn)
+TEST_F(GWDialogTest, ReturnAndEscapeClickTheirControlsOnReleaseAndNoKeyGetsPast)
 {
     struct Case {
         const char* name;
@@ -171,9 +172,9 @@ TEST_F(GWDialogTest, ReturnAndEscapeClickTheirControlsOnReleaseAndOtherKeysPassO
     } const cases[] = {
         {"Return", true, true, KEY_RETURN, {"ok click 1"}},
         {"Escape", true, true, KEY_ESCAPE, {"cancel click 1"}},
-        {"Return without its control", false, true, KEY_RETURN, {"below pressed 13", "below released 13"}},
-        {"Escape without its control", true, false, KEY_ESCAPE, {"below pressed 27", "below released 27"}},
-        {"another key", true, true, KEY_A, {"below pressed 97", "below released 97"}},
+        {"Return without its control", false, true, KEY_RETURN, {}},
+        {"Escape without its control", true, false, KEY_ESCAPE, {}},
+        {"another key", true, true, KEY_A, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,6 +193,42 @@ TEST_F(GWDialogTest, ReturnAndEscapeClickTheirControlsOnReleaseAndOtherKeysPassO
         EXPECT_EQ(log, c.heard);
         app.GetStacks().Clear();
     }
+}
+
+// A dialog opened over one whose text box has the keyboard: the box's
+// handler stands below the new dialog, which keeps every key from it.
+TEST_F(GWDialogTest, ADialogInFrontKeepsEveryKeyFromTheTextBoxItCovers)
+{
+    RefPtr<GWDialog> covered = MakeDialog();
+    RefPtr<GWTextBox> box = MakeRef<GWTextBox>(theme.Get(), font.Get());
+    box->SetSize(Size(100, 0));
+    covered->AddControl(box.Get());
+    RefPtr<TestControl> use = MakeControl("use", Vec3(0, 40, 0), Size(40, 20));
+    covered->AddControl(use.Get(), ACCELERATOR_RETURN);
+    Show(covered.Get());
+    box->Focus(&app);
+
+    RefPtr<GWDialog> front = MakeDialog();
+    front->AddControl(MakeControl("front", Vec3(0, 0, 0), Size(40, 20)).Get());
+    app.PushDrawHandler(front.Get());
+    app.PushInputHandler(front.Get());
+    log.clear();
+    app.GetStacks().DispatchKeyPressed(&app, KEY_A, 'a', KEYMOD_NONE);
+    app.GetStacks().DispatchKeyReleased(&app, KEY_A, 0, KEYMOD_NONE);
+    PressAndRelease(KEY_RETURN);
+    EXPECT_EQ(std::string(box->GetText().GetText()), "");
+    EXPECT_TRUE(box->IsFocused());
+    EXPECT_TRUE(log.empty());
+
+    // Once it has gone the box types again, and Return reaches its dialog.
+    app.RemoveInputHandler(front.Get());
+    app.RemoveDrawHandler(front.Get());
+    app.GetStacks().DispatchKeyPressed(&app, KEY_A, 'a', KEYMOD_NONE);
+    app.GetStacks().DispatchKeyReleased(&app, KEY_A, 0, KEYMOD_NONE);
+    PressAndRelease(KEY_RETURN);
+    EXPECT_EQ(std::string(box->GetText().GetText()), "a");
+    EXPECT_EQ(log, (EventLog{"use click 1"}));
+    app.GetStacks().Clear();
 }
 
 TEST_F(GWDialogTest, EachEscapeReleaseClicksOnceWhereverThePressWentEvenOnAHiddenControl)

@@ -54,15 +54,15 @@ TEST_F(GWMessageBoxTest, ButtonsStandInARowUnderTheMessageCentredOverThem)
         EventLog returnThenEscape;
     } const cases[] = {
         // Centred on each other in whole pixels: (77 - 32) / 2 = 22.
-        {1, {"Ok"}, {0}, -22, {"ok click 1", "below released 27"}},
+        {1, {"Ok"}, {0}, -22, {"ok click 1"}},
         {7, {"Yes", "No"}, {0, 44}, 0, {"ok click 1", "cancel click 1"}},
         // A row wider than the message: (97 - 77) / 2 = 10.
         {3, {"Ok", "Cancel"}, {0, 37}, 10, {"ok click 1", "cancel click 1"}},
-        {2, {"Cancel"}, {0}, -8, {"below released 13", "cancel click 1"}},
-        {6, {"No"}, {0}, -22, {"below released 13", "cancel click 1"}},
+        {2, {"Cancel"}, {0}, -8, {"cancel click 1"}},
+        {6, {"No"}, {0}, -22, {"cancel click 1"}},
         // No button asked for: one "Ok", so the box can be closed.
-        {0, {"Ok"}, {0}, -22, {"ok click 1", "below released 27"}},
-        {4, {"Yes"}, {0}, -19, {"ok click 1", "below released 27"}},
+        {0, {"Ok"}, {0}, -22, {"ok click 1"}},
+        {4, {"Yes"}, {0}, -19, {"ok click 1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
@@ -89,7 +89,7 @@ TEST_F(GWMessageBoxTest, ButtonsStandInARowUnderTheMessageCentredOverThem)
         ASSERT_NE(graphics.FindText("Note"), nullptr);
 
         // Return clicks the first button and Escape the second; a key
-        // without a button goes on to the screen below.
+        // without a button goes no further than the box.
         log.clear();
         box.Hide();
         box.Show();
@@ -328,7 +328,7 @@ TEST_F(GWMessageBoxTest, AHandlerForAButtonTheBoxLacksIsNeverKept)
     cancel->Release();
     Release(KEY_ESCAPE);
     Release(KEY_RETURN);
-    EXPECT_EQ(log, (EventLog{"below released 27"}));
+    EXPECT_TRUE(log.empty());
     EXPECT_EQ(DialogsShown(), 0u);
 }
 

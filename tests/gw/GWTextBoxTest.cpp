@@ -279,6 +279,27 @@ TEST_F(GWTextBoxTest, APressOutsideTheBoxDropsTheFocusAndEveryPressGoesOn)
     }
 }
 
+TEST_F(GWTextBoxTest, ABoxThatKeepsItsFocusGivesItUpOnlyToItsOwner)
+{
+    box->SetKeepsFocus(true);
+    box->Focus(&app);
+    app.GetStacks().DispatchMouseMoved(&app, 10, 10, 0, 0);
+    app.GetStacks().DispatchMousePressed(&app, MOUSE_LEFT, KEYMOD_NONE);
+    EXPECT_TRUE(box->IsFocused()) << "a press outside";
+    for (KeyCode key : {KEY_RETURN, KEY_ESCAPE}) {
+        SCOPED_TRACE(key);
+        below->log.clear();
+        Press(key, static_cast<char>(key));
+        Release(key);
+        EXPECT_TRUE(box->IsFocused());
+        EXPECT_EQ(below->log, (EventLog{"release " + std::to_string(key)})) << "the release still goes on";
+    }
+    Type("b");
+    EXPECT_EQ(box->GetText(), SString("b"));
+    box->LostFocus(&app);
+    EXPECT_FALSE(box->IsFocused());
+}
+
 TEST_F(GWTextBoxTest, TheTextScrollsToKeepTheCaretInsideTheFieldAndBackOnceItFits)
 {
     EXPECT_EQ(box->GetSize().height, 40) << "the middle image's height, whatever was asked";

@@ -82,6 +82,9 @@ TEST_F(GameNumDialogTest, TypedNumberIsChosenByReturnAndTheDialogCloses)
     dialog.Show();
     ASSERT_TRUE(OnScreen());
     EXPECT_TRUE(dialog.GetTextBox()->IsFocused());
+    // A click beside the field leaves it the keyboard.
+    app.GetStacks().DispatchMousePressedAt(&app, 10, 10, false, MOUSE_LEFT, 0);
+    app.GetStacks().DispatchMouseReleased(&app, MOUSE_LEFT, 0);
     Type("12345");
     const int repaints = app.GetRepaintCount();
     PressReturn();

@@ -105,9 +105,9 @@ TEST_F(SetupDialogsTest, CustomSetupShowsOnceAndItsOkOnlyCloses)
     for (const char* label : {"Rows", "Columns", "Starting Glorp Rows", "Skulls", "Danger Steps"}) {
         EXPECT_TRUE(Shows(label)) << label;
     }
-    // Return and Escape belong to no button: they pass on.
-    EXPECT_FALSE(app.GetStacks().DispatchKeyReleased(&app, KEY_RETURN, 0, 0));
-    EXPECT_FALSE(app.GetStacks().DispatchKeyReleased(&app, KEY_ESCAPE, 0, 0));
+    // Return and Escape belong to no button, and go no further.
+    EXPECT_TRUE(app.GetStacks().DispatchKeyReleased(&app, KEY_RETURN, 0, 0));
+    EXPECT_TRUE(app.GetStacks().DispatchKeyReleased(&app, KEY_ESCAPE, 0, 0));
     dialog->Hide();
     EXPECT_EQ(CountOnStacks(dialog->GetDialog()), 0);
     dialog->Show();
