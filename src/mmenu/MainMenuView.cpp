@@ -39,6 +39,9 @@ const char* const HIGH_SCORE_HEADER_TEXT = "High Scores";
 const char* const GAME_DESC_HEADER_TEXT = "Game Description";
 const char* const GAME_NUM_PREFIX = "Game #";
 constexpr Color TITLE_GREEN(0.4f, 1.0f, 0.0f, 1.0f);
+// The sizes a score's name steps down through, after the small font's 11,
+// when it is too wide for the high-score box.
+const int SMALLER_NAME_SIZES[] = {10, 9, 8};
 
 }  // namespace
 
@@ -54,6 +57,12 @@ void MainMenuView::OnLoaded(Application* application)
     Graphics* graphics = application->GetGraphics();
     m_smallFont.Own(graphics->CreateFont(FONT_FACE, 11));
     m_largeFont.Own(graphics->CreateFont(FONT_FACE, 14));
+    m_nameFonts.assign(1, m_smallFont);
+    for (int size : SMALLER_NAME_SIZES) {
+        RefPtr<Font> font;
+        font.Own(graphics->CreateFont(FONT_FACE, size));
+        m_nameFonts.push_back(font);
+    }
 }
 
 void MainMenuView::SetGlorpSet(GlorpSet* pieces)
@@ -179,7 +188,7 @@ void MainMenuView::DrawHighScores(Application* application, Graphics* graphics)
     Color color = Color::Yellow;
     Image* cheese = application->GetTheme()->GetThemeImage(IMAGE_MENU_CHEESE);
     for (const ScoreEntry* entry = table->Begin(); entry != table->End(); ++entry) {
-        graphics->DrawString(entry->name, m_smallFont.Get(), color, Vec3::Origin);
+        DrawScoreName(graphics, entry->name, color, width);
         graphics->Translate(Vec3(width, 15, 0));
         SString score(std::to_string(entry->score).c_str());
         int scoreWidth = m_smallFont->GetStringWidth(score);
@@ -202,6 +211,22 @@ void MainMenuView::DrawHighScores(Application* application, Graphics* graphics)
     graphics->ClearClip();
     graphics->PopTransform();
     DrawHeader(graphics, HIGH_SCORE_RECT, HIGH_SCORE_HEADER_TEXT);
+}
+
+void MainMenuView::DrawScoreName(Graphics* graphics, const SString& name, const Color& color, float width)
+{
+    for (const RefPtr<Font>& font : m_nameFonts) {
+        if (static_cast<float>(font->GetStringWidth(name)) <= width) {
+            graphics->DrawString(name, font.Get(), color, Vec3::Origin);
+            return;
+        }
+    }
+    Font* smallest = m_nameFonts.back().Get();
+    int length = static_cast<int>(name.GetLength());
+    while (length > 0 && static_cast<float>(smallest->GetStringWidth(name.Substring(0, length))) > width) {
+        --length;
+    }
+    graphics->DrawString(name.Substring(0, length), smallest, color, Vec3::Origin);
 }
 
 void MainMenuView::DrawModeDesc(Graphics* graphics)

@@ -7,10 +7,14 @@
 // everything it shows afresh from the model, the profiles and the score
 // tables at each draw.
 
+#include <vector>
+
 #include "app/DrawHandler.h"
 #include "gw/ImageFrame.h"
 #include "util/RefPtr.h"
+#include "util/SString.h"
 
+class Color;
 class Font;
 class GlorpSet;
 class MainMenu;
@@ -38,6 +42,9 @@ protected:
 private:
     void DrawLogo(Application* application, Graphics* graphics);
     void DrawHighScores(Application* application, Graphics* graphics);
+    // A score's name within `width`: in the largest name font that holds
+    // it whole, or in the smallest cut after the last letter that fits.
+    void DrawScoreName(Graphics* graphics, const SString& name, const Color& color, float width);
     void DrawModeDesc(Graphics* graphics);
     void DrawProfile(Graphics* graphics);
     void DrawGameNum(Graphics* graphics);
@@ -47,6 +54,7 @@ private:
     MainMenu* m_menu;
     RefPtr<Font> m_smallFont;
     RefPtr<Font> m_largeFont;
+    std::vector<RefPtr<Font>> m_nameFonts;  // the small font, then smaller ones
     RefPtr<GlorpSet> m_pieces;
     RefPtr<PeekGlorpCollection> m_peeks;
     ImageFrame m_frame;

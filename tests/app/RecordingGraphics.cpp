@@ -384,5 +384,8 @@ Font* RecordingGraphics::CreateFont(SString fileName, int size)
         fontMade->Retain();
         return fontMade.Get();
     }
+    if (makeFont) {
+        return makeFont(fileName, size);
+    }
     return new FakeFont(std::string(fileName.GetText()) + " " + std::to_string(size));
 }

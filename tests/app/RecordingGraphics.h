@@ -20,6 +20,7 @@
 // -0.5", "DrawRect ...", "DrawString File at 15 5"), for tests of the
 // order of transform and draw calls.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,8 @@ public:
     int stripHeight = 24;
     // When set, CreateFont and CreateWindowFont hand out this font instead.
     RefPtr<Font> fontMade;
+    // Otherwise, when set, they make their fonts with this (a new reference).
+    std::function<Font*(SString fileName, int size)> makeFont;
 
     // Forgets the calls and draws and goes back to the identity transform.
     void Clear();

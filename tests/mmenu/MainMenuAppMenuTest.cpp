@@ -128,7 +128,8 @@ TEST_F(MainMenuAppMenuTest, ClearingAsksFirstThenEmptiesEveryTableOrOnlyTheChees
     table->RecordScore("Cy", 900, true, false);
     table->RecordScore("Dee", 800, false, false);
     highScores.GetScoreTable(GameType(PLAYER_MULTI, MODE_SPIDER, DIFF_HARD))->RecordScore("Eve", 700, false, false);
-    ASSERT_TRUE(Shows("Cy") && Shows("Dee"));
+    // Seen by their scores: the test package's score box is a few pixels wide.
+    ASSERT_TRUE(Shows("900") && Shows("800"));
 
     // Each item asks; "No" (Escape) keeps every score, "Yes" (Return) clears.
     for (const char* item : {"Clear Cheesy Scores", "Clear High Scores"}) {
@@ -139,16 +140,16 @@ TEST_F(MainMenuAppMenuTest, ClearingAsksFirstThenEmptiesEveryTableOrOnlyTheChees
         app.GetStacks().DispatchKeyReleased(&app, KEY_ESCAPE, 27, KEYMOD_NONE);
         EXPECT_FALSE(Shows("Yes"));
         EXPECT_FALSE(app.IsMenuBarHeld());
-        EXPECT_TRUE(Shows("Dee"));
-        EXPECT_EQ(Shows("Cy"), std::string(item) == "Clear Cheesy Scores") << "the cheesy one went before";
+        EXPECT_TRUE(Shows("800"));
+        EXPECT_EQ(Shows("900"), std::string(item) == "Clear Cheesy Scores") << "the cheesy one went before";
 
         ASSERT_TRUE(Choose("Game", item));
         int repaints = app.GetRepaintCount();
         app.GetStacks().DispatchKeyReleased(&app, KEY_RETURN, '\r', KEYMOD_NONE);
         EXPECT_GT(app.GetRepaintCount(), repaints);
-        EXPECT_FALSE(Shows("Cy"));
+        EXPECT_FALSE(Shows("900"));
     }
-    EXPECT_FALSE(Shows("Dee"));
+    EXPECT_FALSE(Shows("800"));
     const ScoreTable* spider = highScores.GetScoreTable(GameType(PLAYER_MULTI, MODE_SPIDER, DIFF_HARD));
     EXPECT_STREQ(spider->Begin()->name.GetText(), "Glorp") << "every table went";
     EXPECT_EQ(spider->Begin()->score, 0u);

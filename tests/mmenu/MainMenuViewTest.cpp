@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "app/FakeApplication.h"
+#include "app/FakeFont.h"
 #include "app/FakeImage.h"
 #include "app/FakeTheme.h"
 #include "app/RecordingGraphics.h"
 #include "game/GlorpSet.h"
+#include "graphics/GLFont.h"
 #include "mmenu/MainMenu.h"
 #include "mmenu/MainMenuView.h"
 #include "records/GlorpProfile.h"
@@ -30,6 +32,18 @@ public:
     }
     void PreloadAssets(AssetGroup*) override {}
 };
+
+// Fonts as wide as their size in every byte, or measured as the game's
+// own font measures at that size.
+Font* SizedFakeFont(SString fileName, int size)
+{
+    return new FakeFont(std::string(fileName.GetText()) + " " + std::to_string(size), size);
+}
+
+Font* GameFont(SString fileName, int size)
+{
+    return new GLFont(nullptr, SString(GAME_RESOURCES "/") + fileName, size);
+}
 
 struct Art {
     int name;
@@ -160,6 +174,89 @@ TEST_F(MainMenuViewTest, HighScoreBoxListsTheTableFadingToRedWithCheeseMarks)
     // 11 bytes of the 7-unit font: 77 wide, half 38; 13 high plus 5.
     EXPECT_TRUE(Near(header[1]->screen, Rect(702.5f - 38, 227 - 18, 702.5f - 38 + 77, 227 - 5)));
     EXPECT_TRUE(Near(header[0]->screen, Rect(702.5f - 36, 227 - 16, 702.5f - 36 + 77, 227 - 3))) << "shadow right and below";
+}
+
+// The box's inner width is 153 (626 to 779).
+TEST_F(MainMenuViewTest, ANameTooWideForTheScoreBoxStepsDownInSizeThenStopsAfterAWholeLetter)
+{
+    const struct {
+        const char* name;
+        const char* drawn;
+        const char* font;
+    } cases[] = {
+        {"ABCDEFGHIJKLM", "ABCDEFGHIJKLM", "VeraBd.ttf 11"},          // 143 at 11
+        {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO", "VeraBd.ttf 10"},      // 165 at 11, 150 at 10
+        {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOPQ", "VeraBd.ttf 9"},  // 153 at 9
+        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRS", "VeraBd.ttf 8"},  // 160 at 8: 19 fit
+    };
+    RecordingGraphics sized;
+    sized.makeFont = SizedFakeFont;
+    app.SetGraphics(&sized);
+    view = MakeRef<MainMenuView>(&menu);
+    view->OnLoaded(&app);
+    unsigned score = 1000;
+    for (const auto& c : cases) {
+        menu.GetActiveScoreTable()->RecordScore(c.name, score++, false, false);
+    }
+    sized.Clear();
+    view->OnDraw(&app, &sized);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DrawRecord* name = nullptr;
+        for (const DrawRecord& d : sized.draws) {
+            if (d.kind == DrawRecord::STRING && std::string(d.text.GetText()) == c.drawn) {
+                name = &d;
+            }
+        }
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->FontName(), c.font);
+        EXPECT_LE(name->screen.right, 779);
+    }
+    // The scores keep the row's size.
+    for (const DrawRecord& d : sized.draws) {
+        if (std::string(d.text.GetText()) == "1003") {
+            EXPECT_EQ(d.FontName(), "VeraBd.ttf 11");
+        }
+    }
+}
+
+// In the game's own font every name the high-score entry lets through
+// (20 of its widest letters at most) shows whole letters inside the box.
+TEST_F(MainMenuViewTest, EveryNameTheEntryAllowsFitsTheScoreBoxInTheRealFont)
+{
+    RecordingGraphics real;
+    real.makeFont = GameFont;
+    app.SetGraphics(&real);
+    view = MakeRef<MainMenuView>(&menu);
+    view->OnLoaded(&app);
+    const std::string names[] = {std::string(20, 'W'), std::string(20, 'M'), std::string(20, '@'),
+                                 std::string(20, 'm'), "WIDEST PLAYER NAME!!", "ABCDEFGHIJKLMNOPQRST"};
+    unsigned score = 1000;
+    for (const std::string& name : names) {
+        menu.GetActiveScoreTable()->RecordScore(name.c_str(), score++, false, false);
+    }
+    real.Clear();
+    view->OnDraw(&app, &real);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const DrawRecord* drawn = nullptr;
+        for (const DrawRecord& d : real.draws) {
+            std::string text = d.text.GetText();
+            if (d.kind == DrawRecord::STRING && !text.empty() && name.compare(0, text.size(), text) == 0) {
+                drawn = &d;
+            }
+        }
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_LE(drawn->screen.right, 779) << "drawn: " << drawn->text.GetText();
+        EXPECT_GE(drawn->text.GetLength(), 15u) << "most of the name shows";
+    }
+    const DrawRecord* upper = nullptr;
+    for (const DrawRecord& d : real.draws) {
+        if (std::string(d.text.GetText()) == "ABCDEFGHIJKLMNOPQRST") {
+            upper = &d;
+        }
+    }
+    EXPECT_NE(upper, nullptr) << "a 20-letter upper-case name shows whole";
 }
 
 TEST_F(MainMenuViewTest, DescriptionBoxShowsWhatIsChosen)
