@@ -2,7 +2,9 @@
 // error and SIGABRT when it changes its environment while it runs more than
 // one thread. setenv may move the environment while another thread's getenv
 // reads it, which crashes that thread only now and then; this makes every
-// such change fail every time.
+// such change fail every time. A call that changes nothing (an unset of a
+// name that is not there, a setenv that keeps the value there) writes
+// nothing, and passes.
 #include <dirent.h>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -53,7 +55,9 @@ extern "C" {
 
 int setenv(const char* name, const char* value, int overwrite)
 {
-    CheckAlone("setenv", name);
+    if (overwrite != 0 || getenv(name) == nullptr) {
+        CheckAlone("setenv", name);
+    }
     static auto next = Next<int (*)(const char*, const char*, int)>("setenv");
     return next(name, value, overwrite);
 }
@@ -67,7 +71,9 @@ int putenv(char* text)
 
 int unsetenv(const char* name)
 {
-    CheckAlone("unsetenv", name);
+    if (getenv(name) != nullptr) {
+        CheckAlone("unsetenv", name);
+    }
     static auto next = Next<int (*)(const char*)>("unsetenv");
     return next(name);
 }

@@ -17,6 +17,13 @@ std::string Game()
     return BuildFolder() + "/bin/glorp-brixel";
 }
 
+// Loaded into a program, ends it at any change to its environment made
+// while it runs more than one thread.
+std::string Guard()
+{
+    return BuildFolder() + "/tests-bin/environment_guard.so";
+}
+
 // The display lets go of a killed program's window a moment after it ends;
 // a new game must not be confused with the last one.
 void WaitForNoGame()
@@ -71,7 +78,7 @@ TEST(GameWindowTest, LibrariesOpenedWhenNeededAreNotLoadedBeforeMain)
 TEST(GameWindowTest, EnvironmentChangesComeBeforeTheFirstThread)
 {
     WaitForNoGame();
-    RunningProgram game("/usr/bin/env", {"LD_PRELOAD=" + BuildFolder() + "/tests-bin/environment_guard.so", Game()});
+    RunningProgram game("/usr/bin/env", {"LD_PRELOAD=" + Guard(), Game()});
     unsigned long window = WaitForGame(game);
     ASSERT_NE(window, 0u);
     PressKeys(window, "super+q");
@@ -136,6 +143,8 @@ TEST(GameWindowTest, AlertIsFoundByItsTitleAndDismissed)
     // A copy of the game laid out as installed (bin/, lib/ with the module
     // its alerts come from, Resources/) whose resource folder lacks the
     // font: the game cannot draw its menu bar and says so before it ends.
+    // The toolkit starts for the alert while other threads run, under the
+    // guard of the environment.
     char pattern[] = "/tmp/glorp-e2e-layout.XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     std::string root = pattern;
@@ -145,9 +154,9 @@ TEST(GameWindowTest, AlertIsFoundByItsTitleAndDismissed)
                         "/Resources/' 2>/dev/null || true)";
     ASSERT_EQ(std::system(setup.c_str()), 0);
     {
-        RunningProgram game(root + "/bin/glorp-brixel");
+        RunningProgram game("/usr/bin/env", {"LD_PRELOAD=" + Guard(), root + "/bin/glorp-brixel"});
         unsigned long alert = WaitForWindow("^Asset Load Error$");
-        ASSERT_NE(alert, 0u);
+        ASSERT_NE(alert, 0u) << game.GetErrors();
         ASSERT_TRUE(WaitForPainted(alert));
         PressKeys(alert, "Return");
         EXPECT_TRUE(WaitForNoWindow("^Asset Load Error$"));

@@ -94,6 +94,10 @@ void PrepareEnvironment()
     // them for each frame, however small; an 800 x 600 game gains nothing
     // from more than a few.
     setenv("LP_NUM_THREADS", "2", 0);
+    // GTK clears the launcher's start-up id when it opens the display, for
+    // the first dialog, while other threads run; the game's window never
+    // answers that id, so it goes here, and GTK's clearing changes nothing.
+    unsetenv("DESKTOP_STARTUP_ID");
     ALSoundPlayer::PrepareEnvironment();
 }
 
