@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -286,6 +287,43 @@ TEST(ArtgenLayout, FramePiecesAgreeOnTheirMargins) {
     EXPECT_LE(b("ingame_logo.png").second, 58) << "the HUD text at y 60 lies below it";
     EXPECT_LE(b("title_danger.png").second, 55) << "the meter starts at y 130";
     EXPECT_LE(130 + b("meter_border.png").second, 420) << "the score title starts at y 420";
+}
+
+// A list clips its rows at its own area. The preferences' framed lists draw
+// the box frame twice (inside their area and around it): its face must hide
+// the inner copy, so the only edge showing is the list's own; the piece-set
+// window's sunken face must fill exactly the list's area, (10, 15) to
+// (420, 137) of the window, its edge lines just outside.
+TEST(ArtgenLayout, ListFramesShowTheirEdgeWhereTheListClips) {
+    for (const char* part : {"menuframe/scorebox_middle.png", "menuframe/scorebox_topedge.png",
+                             "menuframe/scorebox_sideedge.png"}) {
+        Surface s = Decode(kTheme + part);
+        ASSERT_TRUE(s) << part;
+        // The face: everything past the rim, the inner side of an edge.
+        const int x = s->w - 1, y = s->h - 1;
+        EXPECT_EQ(AlphaAt(s.get(), x, y), 255) << part << ": the inner copy shows through";
+    }
+
+    Surface window = Decode(kTheme + "appearwindow_big.png");
+    ASSERT_TRUE(window);
+    const int L = 10, T = 15, R = 420, B = 137;
+    auto lightness = [&](int x, int y) {
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(PixelAt(window.get(), x, y), window->format, &r, &g, &b, &a);
+        return (r + g + b) / 3.0 * a / 255.0;
+    };
+    // Along each edge of the list's area: the face just inside is plain, the
+    // edge line just outside stands apart from it.
+    int plain = 0, edged = 0, samples = 0;
+    for (int x = L + 20; x < R - 20; x += 10) {
+        ++samples;
+        plain += std::abs(lightness(x, T) - lightness(x, T + 4)) < 6 &&
+                 std::abs(lightness(x, B - 1) - lightness(x, B - 5)) < 6;
+        edged += std::abs(lightness(x, T - 1) - lightness(x, T)) > 12 ||
+                 std::abs(lightness(x, B) - lightness(x, B - 1)) > 12;
+    }
+    EXPECT_EQ(plain, samples) << "an edge runs inside the list's area";
+    EXPECT_GE(edged, samples * 3 / 4) << "no edge where the list clips its rows";
 }
 
 namespace {

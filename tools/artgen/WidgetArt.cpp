@@ -306,7 +306,7 @@ void WholeBox(cairo_t* cr) {
     SetColor(cr, Hex(0x0A0E22));
     cairo_fill(cr);
     RoundedRect(cr, 5, 5, S - 10, S - 10, 6);
-    SetColor(cr, Hex(0x141B40), 0.82);
+    SetColor(cr, Hex(0x141B40));
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
@@ -320,7 +320,7 @@ void BoxSideEdge(cairo_t* cr, int, int) { Cut(cr, 0, 40, WholeBox); }
 
 void BoxMiddle(cairo_t* cr, int w, int h) {
     cairo_rectangle(cr, 0, 0, w, h);
-    SetColor(cr, Hex(0x141B40), 0.82);
+    SetColor(cr, Hex(0x141B40));
     cairo_fill(cr);
 }
 
@@ -433,24 +433,32 @@ void Tab(cairo_t* cr, int w, int h, bool front) {
 }
 
 void InsetWindow(cairo_t* cr, int w, int h) {
+    // The piece-set list draws its rows into (10, 15)-(420, 137) of this
+    // window and clips them there: the sunken face fills exactly that, so a
+    // row half scrolled away is cut at the face's own edge, under the bezel.
+    const double L = 10, T = 15, R = w - 16.0, B = h - 15.0;
     RoundedRect(cr, 0.5, 0.5, w - 1, h - 1, 8);
     SetColor(cr, Hex(0x0A0E22), 0.9);
     cairo_fill(cr);
-    RoundedRect(cr, 2, 2, w - 4, h - 4, 7);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    // The bezel: a soft steel rim on the outside.
+    cairo_set_line_width(cr, 2);
+    RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, 7);
+    SetColor(cr, Hex(0x8C96AA), 0.7);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, L, T, R - L, B - T);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, T, 0, B);
     AddStop(p, 0, Hex(0x10163A), 0.92);
     AddStop(p, 1, Hex(0x1E2A5E), 0.92);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    // Inset: dark upper-left edge, light lower-right edge.
-    cairo_set_line_width(cr, 2);
-    RoundedRect(cr, 2, 2, w - 4, h - 4, 7);
-    cairo_pattern_t* e = cairo_pattern_create_linear(0, 0, w * 0.3, h);
-    cairo_pattern_add_color_stop_rgba(e, 0, 0, 0, 0, 0.6);
+    // Inset: dark upper-left edge, light lower-right edge, just outside the face.
+    cairo_rectangle(cr, L - 1, T - 1, R - L + 2, B - T + 2);
+    cairo_pattern_t* e = cairo_pattern_create_linear(L, T, L + (R - L) * 0.3, B);
+    cairo_pattern_add_color_stop_rgba(e, 0, 0, 0, 0, 0.8);
     cairo_pattern_add_color_stop_rgba(e, 0.5, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(e, 0.5, 1, 1, 1, 0);
-    cairo_pattern_add_color_stop_rgba(e, 1, 0.8, 0.85, 1, 0.45);
+    cairo_pattern_add_color_stop_rgba(e, 1, 0.8, 0.85, 1, 0.55);
     cairo_set_source(cr, e);
     cairo_stroke(cr);
     cairo_pattern_destroy(e);
