@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 
 #include "graphics/GLFont.h"
 #include "graphics/GLImage.h"
+#include "graphics/HiddenQuads.h"
 #include "graphics/Sprite.h"
 #include "util/Color.h"
 #include "util/MathConstants.h"
@@ -29,6 +31,13 @@ const int MAX_IMAGE_SIDE = 16384;
 float Round(float value)
 {
     return std::floor(value + 0.5f);
+}
+
+// Texture coordinates (flipped or not) that reach no texel outside `bounds`.
+bool InsideBounds(const Rect& tex, const Rect& bounds)
+{
+    return std::min(tex.left, tex.right) >= bounds.left && std::max(tex.left, tex.right) <= bounds.right &&
+           std::min(tex.top, tex.bottom) >= bounds.top && std::max(tex.top, tex.bottom) <= bounds.bottom;
 }
 
 // A busy X server may turn the first opening down for a moment, as it may
@@ -314,6 +323,8 @@ void GLGraphics::DrawPartialImage(Image* image, const Vec3& anchor, const Size& 
         break;
     }
     element.color = color;
+    const Rect& whole = glImage->GetTexBounds();
+    element.opaque = glImage->IsOpaque() && color.a == 1.0f && InsideBounds(element.texRect, whole);
     Record(element, anchor);
 }
 
@@ -391,6 +402,7 @@ void GLGraphics::DrawRect(const Color& color, const Vec3& anchor, const Size& si
     SceneElement element;
     element.quad = Rect(-anchor.x, -anchor.y, size.width - anchor.x, size.height - anchor.y);
     element.color = color;
+    element.opaque = color.a == 1.0f;  // the white texel
     Record(element, anchor);
 }
 
@@ -544,6 +556,8 @@ void GLGraphics::Flip()
 
     PushTransform();
     m_textureChanges = 0;
+    m_hiddenQuads = 0;
+    m_depthOrdered = IsDrawnFarToNear(m_frame.scene);
     for (const PixelBox& box : boxes) {
         DrawPart(box, layout);
     }
@@ -573,10 +587,27 @@ void GLGraphics::DrawPart(const PixelBox& box, const WindowLayout& layout)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_batcher.Clear();
     // Quads that miss what is redrawn are left out: the software renderer
-    // would transform and sort them only to cut them away.
+    // would transform and sort them only to cut them away. So are quads
+    // painted over within it.
+    m_passQuads.clear();
+    m_passPixels.clear();
     for (const SceneElement& element : m_frame.scene) {
-        if (!ScenePixels(element, layout).Intersection(box).IsEmpty()) {
-            m_batcher.Add(element);
+        PixelBox touched = ScenePixels(element, layout).Intersection(box);
+        if (!touched.IsEmpty()) {
+            m_passQuads.push_back(&element);
+            m_passPixels.push_back(touched);
+        }
+    }
+    if (m_depthOrdered) {
+        FindHiddenQuads(m_passQuads, m_passPixels, layout, m_passHidden);
+    } else {
+        m_passHidden.assign(m_passQuads.size(), 0);
+    }
+    for (size_t i = 0; i < m_passQuads.size(); ++i) {
+        if (m_passHidden[i] == 0) {
+            m_batcher.Add(*m_passQuads[i]);
+        } else {
+            ++m_hiddenQuads;
         }
     }
     EmitArranged(state);

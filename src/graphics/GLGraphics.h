@@ -83,6 +83,8 @@ public:
     void Flip() override;
     // How often the last Flip bound another texture, for benchmarks.
     int GetLastFrameTextureChanges() const { return m_textureChanges; }
+    // How many quads the last Flip left out of its passes as painted over.
+    int GetLastFrameHiddenQuads() const { return m_hiddenQuads; }
     // What the last Flip drew of the window: none when the window showed
     // its picture already.
     const DamageBoxes& GetLastRedrawBoxes() const { return m_redrawBoxes; }
@@ -153,7 +155,14 @@ private:
     bool m_canShowPart = false;  // the window system can show part of a frame
     DamageBoxes m_redrawBoxes;   // what this frame draws, of the window
     PixelBox m_redrawBox;        // the part being drawn
+    bool m_depthOrdered = false;  // the frame's quads lie far to near
+    // The quads of the part being drawn, the pixels each may touch there,
+    // and which of them are painted over.
+    std::vector<const SceneElement*> m_passQuads;
+    std::vector<PixelBox> m_passPixels;
+    std::vector<char> m_passHidden;
     SceneBatcher m_batcher;
     bool m_recordingOverlay = false;
     int m_textureChanges = 0;
+    int m_hiddenQuads = 0;
 };

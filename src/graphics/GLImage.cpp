@@ -1,13 +1,24 @@
 #include "graphics/GLImage.h"
 
+#include <cstddef>
+
 #include <GL/gl.h>
 
 #include "graphics/GLGraphics.h"
 
 GLImage::GLImage(GLGraphics* owner, std::vector<unsigned char> pixels, int width, int height)
     : m_owner(owner), m_pixels(std::move(pixels)), m_width(width), m_height(height),
-      m_textureWidth(TextureSize(width)), m_textureHeight(TextureSize(height))
+      m_textureWidth(TextureSize(width)), m_textureHeight(TextureSize(height)), m_opaque(true)
 {
+    for (size_t row = 0; row < static_cast<size_t>(height) && m_opaque; ++row) {
+        const unsigned char* texel = &m_pixels[row * static_cast<size_t>(m_textureWidth) * 4];
+        for (int col = 0; col < width; ++col, texel += 4) {
+            if (texel[3] != 255) {
+                m_opaque = false;
+                break;
+            }
+        }
+    }
     float texWidth = static_cast<float>(m_textureWidth);
     float texHeight = static_cast<float>(m_textureHeight);
     m_texBounds = Rect(0.5f / texWidth, 0.5f / texHeight,

@@ -36,6 +36,8 @@ public:
     Vec3 GetCenter() const override;
 
     unsigned GetTexId() const { return m_texture; }
+    // Every pixel of the picture has full alpha.
+    bool IsOpaque() const { return m_opaque; }
     int GetTextureWidth() const { return m_textureWidth; }
     int GetTextureHeight() const { return m_textureHeight; }
     // Texture coordinates of the whole picture, inset by half a texel on
@@ -62,4 +64,5 @@ private:
     int m_textureWidth;
     int m_textureHeight;
     Rect m_texBounds;
+    bool m_opaque;
 };

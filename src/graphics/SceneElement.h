@@ -15,6 +15,10 @@ struct SceneElement {
     Mat4 transform;        // model-view matrix, OpenGL column order
     Color color = Color(1.0f, 1.0f, 1.0f, 1.0f);  // multiplies the texture
     Rect clip;             // viewport pixels; all four -1 for none
+    // Every pixel whose centre lies well inside the quad (clear of filtering
+    // at its edges) is written whole, whatever lay beneath: a fully opaque
+    // texture (or the white texel) at full alpha.
+    bool opaque = false;
 };
 
 // The clip of a quad drawn without one.

@@ -4,7 +4,8 @@
 // frame, the press, the robot and both globes, a background cross-fade and
 // twenty pieces in flight. Prints the median and 95th-percentile frame time
 // (recording, drawing and the swap, with glFinish so the software
-// renderer's work counts) and the texture changes per frame.
+// renderer's work counts), the texture changes per frame and the quads
+// left out as painted over.
 // Run under a display: with-display.sh game_screen_benchmark [frames]
 
 #include <unistd.h>
@@ -111,6 +112,7 @@ int main(int argc, char** argv)
         std::vector<double> times;
         std::vector<double> recording;  // the views' own work, before the renderer draws
         std::vector<double> textureChanges;
+        std::vector<double> hiddenQuads;
         for (int frame = 0; frame <= frames; ++frame) {
             for (int i = 0; i < FLYING_PIECES; ++i) {
                 float t = static_cast<float>((frame * 7 + i * 53) % 400) / 400.0f;
@@ -130,12 +132,14 @@ int main(int argc, char** argv)
                 times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
                 recording.push_back(std::chrono::duration<double, std::milli>(recorded - start).count());
                 textureChanges.push_back(graphics->GetLastFrameTextureChanges());
+                hiddenQuads.push_back(graphics->GetLastFrameHiddenQuads());
             }
         }
         std::printf("game screen, %d frames: median %.2f ms, 95th percentile %.2f ms, %.0f texture changes per frame\n",
                     frames, Percentile(times, 0.5), Percentile(times, 0.95), Percentile(textureChanges, 0.5));
         std::printf("  of which recording the draws: median %.2f ms, 95th percentile %.2f ms\n",
                     Percentile(recording, 0.5), Percentile(recording, 0.95));
+        std::printf("  %.0f quads left out per frame as painted over\n", Percentile(hiddenQuads, 0.5));
         stacks.Clear();
     }
     for (const RefPtr<OffboardGlorpDesc>& desc : flying) {

@@ -840,6 +840,110 @@ TEST_F(GLGraphicsTest, FramesThatChangeAPartShowWhatWholeFramesShow)
     }
 }
 
+// A quad painted over wholly by a later opaque one is left out of the
+// drawing; the pixels must stay exactly those of the same frame drawn in
+// full. An alpha a hair under one draws the same pixels, but the cover is
+// no longer opaque and nothing is left out: that frame is the reference.
+TEST_F(GLGraphicsTest, QuadsPaintedOverAreLeftOutWithoutChangingAPixel)
+{
+    RefPtr<Image> backdrop = MakeImage(64, 64, [](int x, int y) { return Pixel{x * 4, y * 4, 128}; });
+    RefPtr<Image> stripes = MakeImage(16, 16, [](int x, int) { return x % 2 == 0 ? YELLOW : MAGENTA; });
+    RefPtr<Image> cover = MakeImage(40, 30, [](int x, int y) { return Pixel{x * 6, 255 - y * 8, (x + y) * 3}; });
+    const float NOT_QUITE_ONE = 0.9999f;
+    auto at = [](float x, float y) { return Vec3(-x, -y, 0); };
+    // Beneath the cover: one a little larger, whose rim must still show; a
+    // quad well inside it, a translucent one inside it, and one across its
+    // edge that must still show beside it.
+    auto beneath = [&](float x, float y, float w, float h) {
+        g->DrawImage(backdrop.Get(), Vec3(), Size(800, 600), Graphics::FLIP_NONE, WHITE_COLOR);
+        g->DrawImage(stripes.Get(), at(x - 0.6f, y - 0.6f), Size(w + 1.2f, h + 1.2f), Graphics::FLIP_NONE,
+                     WHITE_COLOR);
+        g->DrawImage(stripes.Get(), at(x + w * 0.3f, y + h * 0.3f), Size(w * 0.4f, h * 0.4f), Graphics::FLIP_NONE,
+                     WHITE_COLOR);
+        g->DrawRect(Color(0.0f, 1.0f, 0.0f, 0.5f), at(x + w * 0.1f, y + h * 0.6f), Size(w * 0.3f, h * 0.3f));
+        g->DrawImage(stripes.Get(), at(x - 8, y + h * 0.5f), Size(20, 20), Graphics::FLIP_NONE, WHITE_COLOR);
+    };
+    auto imageCover = [&](float x, float y, float w, float h, Graphics::FlipType flip) {
+        return [&, x, y, w, h, flip](float alpha) {
+            beneath(x, y, w, h);
+            g->DrawImage(cover.Get(), at(x, y), Size(w, h), flip, Color(1.0f, 1.0f, 1.0f, alpha));
+        };
+    };
+    auto rectCover = [&](float x, float y, float w, float h) {
+        return [&, x, y, w, h](float alpha) {
+            beneath(x, y, w, h);
+            g->DrawRect(Color(0.2f, 0.4f, 0.6f, alpha), at(x, y), Size(w, h));
+        };
+    };
+    auto clippedCover = [&](float x, float y, float w, float h) {
+        return [&, x, y, w, h](float alpha) {
+            beneath(x, y, w, h);
+            g->SetClip(Rect(x + 10, y + 5, x + w * 0.8f, y + h - 5));
+            g->DrawImage(cover.Get(), at(x, y), Size(w, h), Graphics::FLIP_NONE, Color(1.0f, 1.0f, 1.0f, alpha));
+            g->ClearClip();
+        };
+    };
+    auto movedCover = [&](float x, float y, float w, float h, float scale) {
+        return [&, x, y, w, h, scale](float alpha) {
+            g->PushTransform();
+            g->Translate(Vec3(x, y, 0));
+            g->Scale(Vec3(scale, scale, 1));
+            beneath(0, 0, w, h);
+            g->DrawImage(cover.Get(), Vec3(), Size(w, h), Graphics::FLIP_NONE, Color(1.0f, 1.0f, 1.0f, alpha));
+            g->PopTransform();
+        };
+    };
+    // Sorted after the quad beneath by its anchor's depth, but drawn
+    // farther than it: the depth test keeps that quad in front.
+    auto coverBehind = [&](float x, float y, float w, float h) {
+        return [&, x, y, w, h](float alpha) {
+            g->DrawImage(backdrop.Get(), Vec3(), Size(800, 600), Graphics::FLIP_NONE, WHITE_COLOR);
+            g->PushTransform();
+            g->Translate(Vec3(0, 0, 0.3f));
+            g->DrawImage(stripes.Get(), at(x + 20, y + 20), Size(40, 40), Graphics::FLIP_NONE, WHITE_COLOR);
+            g->PopTransform();
+            g->DrawImage(cover.Get(), Vec3(-x, -y, 0.5f), Size(w, h), Graphics::FLIP_NONE,
+                         Color(1.0f, 1.0f, 1.0f, alpha));
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(float)> draw;  // given the cover's alpha
+        bool hides;
+    } cases[] = {
+        {"an image on whole units", imageCover(100, 100, 200, 150, Graphics::FLIP_NONE), true},
+        {"an image between pixels", imageCover(131.3f, 77.6f, 157.45f, 121.2f, Graphics::FLIP_NONE), true},
+        {"an image stretched far", imageCover(300, 200, 480, 360, Graphics::FLIP_NONE), true},
+        {"an image shrunk", imageCover(50, 400, 30.5f, 22.5f, Graphics::FLIP_NONE), true},
+        {"an image flipped both ways", imageCover(420.5f, 60.25f, 300, 200, Graphics::FLIP_BOTH), true},
+        {"a tinted rectangle", rectCover(240.7f, 310.2f, 170, 90), true},
+        {"a clipped image", clippedCover(500, 300, 200, 150), true},
+        {"an image partly off the screen", imageCover(650, 480, 300, 200, Graphics::FLIP_NONE), true},
+        {"an image scaled by the transform", movedCover(90.5f, 250.5f, 100, 70, 2.3f), true},
+        {"an image behind a quad drawn before it", coverBehind(200, 150, 200, 150), false},
+    };
+    const struct {
+        int width, height, strip;
+    } windows[] = {{800, 600, 0}, {1000, 622, 22}, {1200, 922, 22}};
+    for (const auto& w : windows) {
+        g->SetMenuStripHeight(w.strip);
+        g->Reshape(w.width, w.height);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " in " << w.width << "x" << w.height);
+            g->ForgetShownFrame();
+            Screenshot reference = Frame([&] { c.draw(NOT_QUITE_ONE); });
+            EXPECT_EQ(g->GetLastFrameHiddenQuads(), 0);
+            g->ForgetShownFrame();
+            Screenshot covered = Frame([&] { c.draw(1.0f); });
+            EXPECT_EQ(g->GetLastFrameHiddenQuads() > 0, c.hides);
+            EXPECT_EQ(covered.CountDifferences(reference), 0);
+            // Drawn in part, over the reference: the cover's alpha changed.
+            Screenshot part = Frame([&] { c.draw(NOT_QUITE_ONE); });
+            EXPECT_EQ(part.CountDifferences(reference), 0);
+        }
+    }
+}
+
 TEST_F(GLGraphicsTest, AFrameLikeTheOneShownDrawsNothing)
 {
     RefPtr<Image> piece = MakeQuadrants(32, 32);
