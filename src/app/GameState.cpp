@@ -88,6 +88,11 @@ void GameState::CompleteSwitch(GameState* previous, LoadingScreen* screen)
     if (previous != nullptr) {
         previous->Deactivate(m_application);
         previous->m_active = false;
+        // The preferences window belongs to the screen it was opened on, as
+        // every dialog does (each state closes its own): left open, it
+        // would stand under the next screen and draw with art that is
+        // about to be unloaded.
+        m_application->GetPreference()->Hide();
         // A state entering itself keeps its own group.
         if (previous->GetAssetGroup() != GetAssetGroup()) {
             previous->UnloadState();

@@ -5,7 +5,8 @@
 // bearing its number. GotoState switches screens: the target gets its
 // arguments, the groups it lacks load behind the loading screen while the
 // old state keeps running beneath it, and then the old state is deactivated,
-// what the target does not share is unloaded and the target is activated.
+// the preferences window is closed, what the target does not share is
+// unloaded and the target is activated.
 // States are plain objects made once by GameMain and kept for the whole run.
 
 #include "asset/GameStateName.h"

@@ -20,6 +20,7 @@
 #include "asset/TestAssets.h"
 #include "asset/Theme.h"
 #include "records/Preference.h"
+#include "records/PreferenceTestDoubles.h"
 
 namespace {
 
@@ -256,6 +257,25 @@ TEST_F(GameStateTest, SwitchLoadsTheTargetThenDeactivatesUnloadsAndActivates)
     // The assets the menu shared with the game stay; the rest are freed.
     EXPECT_NE(m_loader->GetImage(m_loader->GenerateHandle("Loader/b.tst")), nullptr);
     EXPECT_EQ(m_loader->GetImage(m_loader->GenerateHandle("Loader/a.tst")), nullptr);
+}
+
+// The preferences window belongs to the screen that is left: it closes
+// between the old screen's deactivation and the new one's activation, while
+// the art it was drawn with is still loaded.
+TEST_F(GameStateTest, SwitchClosesThePreferencesWindow)
+{
+    struct WindowLog final : RecordingServices {
+        explicit WindowLog(Log* log) : m_log(log) {}
+        void HideWindow() override { m_log->push_back("hide window"); }
+        Log* m_log;
+    } services(&m_log);
+    m_preference->SetServices(&services);
+    EnterMenu();
+    m_menu->GotoState(STATE_GAMEPLAY, nullptr);
+    FinalizeUntilActive(m_game);
+    EXPECT_EQ(m_log, Log({"preload game | menu ++ game --", "deactivate menu | menu ++ game ++", "hide window",
+                          "activate game | menu -- game ++"}));
+    m_preference->SetServices(nullptr);
 }
 
 TEST_F(GameStateTest, ReturningLoadsAgainAndReenteringLoadedStateIsImmediate)

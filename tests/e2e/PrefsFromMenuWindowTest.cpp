@@ -13,6 +13,7 @@ namespace {
 const std::pair<int, int> MENU_PREFERENCES(400, 330);
 const std::pair<int, int> GENERAL_TAB(89, 50);
 const std::pair<int, int> SOUND_TAB(331, 50);
+const std::pair<int, int> PUZZLE_TAB(573, 50);
 const std::pair<int, int> PROFILE_BOX(116, 206);
 const std::pair<int, int> GEAR_BOX(116, 286);
 const std::pair<int, int> MUSIC_SLIDER(380, 206);
@@ -32,6 +33,12 @@ const Points PROFILE_CHECK = Grid(110, 200, 130, 218, 3);
 const Points MUSIC_PERCENT = Grid(545, 196, 620, 216, 3);
 const Points TITLE_BOX = Grid(150, 282, 470, 302, 5);
 const Points PAUSE_PANEL = Grid(220, 190, 580, 250, 6);
+const Points BOARD = Grid(30, 40, 620, 480, 20);
+// Where the Puzzle page lists the sets.
+const Points SET_LIST = Grid(180, 205, 396, 396, 12);
+// The strip's Game menu and its Start Game, window pixels.
+const int GAME_MENU_X = 35;
+const int START_GAME_Y = 36;
 
 class PrefsFromMenuWindowTest : public GameWindowFixture {
 protected:
@@ -160,6 +167,34 @@ TEST_F(PrefsFromMenuWindowTest, OpensOverAPausedGameFromThePauseMenuAndTheStrip)
     int volume = StoredSetting(written, 13);
     EXPECT_GT(volume, 0);
     EXPECT_LT(volume, 100);
+    Quit();
+}
+
+// A game started from the strip under the window takes the window away: it
+// belongs to the screen that was left, and nothing of it is drawn over the
+// next one or outlives the art it draws with.
+TEST_F(PrefsFromMenuWindowTest, AGameStartedFromTheStripClosesTheWindow)
+{
+    Launch();
+    Pixels menu = WaitForSteady(SET_LIST);
+    ClickAndWait(MENU_PREFERENCES, WINDOW);
+    ClickAndWait(PUZZLE_TAB, WINDOW);
+    ASSERT_NE(WaitForSteady(SET_LIST), menu) << "no Puzzle page";
+
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game);
+        Pixels before = Now(BOARD);
+        ChooseFromStrip(GAME_MENU_X, START_GAME_Y);
+        ASSERT_NE(WaitForPixelsChange(window, BOARD, before), before) << "no game started";
+        // Paused and ended at once: no score, straight back to the menu.
+        Pixels playing = WaitForSteady(PAUSE_PANEL);
+        PressKeys(window, "Escape");
+        ASSERT_NE(WaitForPixelsChange(window, PAUSE_PANEL, playing), playing) << "no pause menu";
+        WaitForSteady(PAUSE_PANEL);
+        PressKeys(window, "e");
+        EXPECT_EQ(WaitForPixels(window, SET_LIST, menu), menu) << "something of the window is still drawn";
+        WaitForTheMenu();
+    }
     Quit();
 }
 

@@ -470,17 +470,27 @@ TEST_F(MainMenuStateTest, MusicLabelNamesTheTitleAndAClickCyclesIt)
 
 TEST_F(MainMenuStateTest, BackFromThePieceBuilderReopensThePreferencesOnceOnTheGameTab)
 {
+    // Every switch closes the window; only the showings count here.
+    auto showings = [this] {
+        std::vector<std::string> shown;
+        for (const std::string& call : services.windowCalls) {
+            if (call.rfind("Show", 0) == 0) {
+                shown.push_back(call);
+            }
+        }
+        return shown;
+    };
     EnterMenu();
     state->StartGame(false);
     FinalizeUntil([this] { return game->IsActive(); });
     store->SetGlorpBuilderRunning(true);
     ReturnFromGame();
-    EXPECT_EQ(services.windowCalls, (std::vector<std::string>{"Show Game"}));
+    EXPECT_EQ(showings(), (std::vector<std::string>{"Show Game"}));
     EXPECT_FALSE(store->IsGlorpBuilderRunning());
     state->StartGame(false);
     FinalizeUntil([this] { return game->IsActive(); });
     ReturnFromGame();
-    EXPECT_EQ(services.windowCalls.size(), 1u);
+    EXPECT_EQ(showings().size(), 1u);
     // The preferences option opens the window on its first tab.
     Click(400, 330);
     EXPECT_EQ(services.windowCalls.back(), "Show");

@@ -75,9 +75,6 @@ void GlorpBuilderState::Preload(Application* application, GameStateArgs*)
 
 void GlorpBuilderState::Activate(Application* application)
 {
-    if (Preference* preference = application->GetPreference()) {
-        preference->Hide();
-    }
     if (!m_builder) {
         m_builder = MakeRef<GlorpBuilder>(application);
     }
