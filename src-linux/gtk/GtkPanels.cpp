@@ -52,12 +52,16 @@ void NoteEndSignal(int signal)
     errno = saved;
 }
 
-// While a dialog runs, a signal that ends the program closes the dialog;
-// afterwards the signal goes to the handler that was there before, so the
-// program ends as it would have without the dialog.
+// While a panel or an alert is up, a signal that ends the program closes
+// every dialog on the screen, the ones GTK opens inside a file chooser (an
+// error box, a question) included, and any dialog the panel would open
+// after it; once the panel has returned, the signal goes to the handler
+// that was there before, so the program ends as it would have without the
+// panel. It is set up before the panel's first window exists: a signal
+// that comes while the window is being made is not lost.
 class EndSignalWatch {
 public:
-    explicit EndSignalWatch(GtkWidget* dialog) : m_dialog(dialog)
+    EndSignalWatch()
     {
         if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
             g_signalPipe[0] = g_signalPipe[1] = -1;
@@ -69,7 +73,7 @@ public:
         for (int i = 0; i < END_SIGNAL_COUNT; ++i) {
             sigaction(END_SIGNALS[i], &action, &m_previous[i]);
         }
-        m_source = g_unix_fd_add(g_signalPipe[0], G_IO_IN, CloseDialog, this);
+        m_source = g_unix_fd_add(g_signalPipe[0], G_IO_IN, CloseDialogs, this);
     }
 
     ~EndSignalWatch()
@@ -83,8 +87,8 @@ public:
         if (m_source != 0) {
             g_source_remove(m_source);
         }
-        unsigned char signal = 0;
-        bool arrived = read(g_signalPipe[0], &signal, 1) == 1;
+        unsigned char signal = m_signal;
+        bool arrived = signal != 0 || read(g_signalPipe[0], &signal, 1) == 1;
         close(g_signalPipe[0]);
         close(g_signalPipe[1]);
         g_signalPipe[0] = g_signalPipe[1] = -1;
@@ -96,28 +100,58 @@ public:
     EndSignalWatch(const EndSignalWatch&) = delete;
     EndSignalWatch& operator=(const EndSignalWatch&) = delete;
 
+    // Whether the program is to end: no dialog is to run any more.
+    bool HasEnded()
+    {
+        if (m_signal == 0 && g_signalPipe[0] >= 0) {
+            unsigned char signal = 0;
+            if (read(g_signalPipe[0], &signal, 1) == 1) {
+                m_signal = signal;
+            }
+        }
+        return m_signal != 0;
+    }
+
 private:
-    static gboolean CloseDialog(gint, GIOCondition, gpointer data)
+    static gboolean CloseDialogs(gint, GIOCondition, gpointer data)
     {
         EndSignalWatch* watch = static_cast<EndSignalWatch*>(data);
+        if (!watch->HasEnded()) {
+            return G_SOURCE_CONTINUE;
+        }
         watch->m_source = 0;
-        gtk_dialog_response(GTK_DIALOG(watch->m_dialog), GTK_RESPONSE_DELETE_EVENT);
+        // Each answer ends the loop that runs its dialog, innermost first.
+        GList* windows = gtk_window_list_toplevels();
+        std::list<GtkWidget*> dialogs;
+        for (GList* window = windows; window != nullptr; window = window->next) {
+            if (GTK_IS_DIALOG(window->data) && gtk_widget_get_visible(GTK_WIDGET(window->data))) {
+                dialogs.push_back(GTK_WIDGET(g_object_ref(window->data)));
+            }
+        }
+        g_list_free(windows);
+        for (GtkWidget* dialog : dialogs) {
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_DELETE_EVENT);
+            g_object_unref(dialog);
+        }
         return G_SOURCE_REMOVE;
     }
 
-    GtkWidget* m_dialog;
     struct sigaction m_previous[END_SIGNAL_COUNT] {};
     guint m_source = 0;
+    unsigned char m_signal = 0;
 };
 
-// Runs a modal dialog over the game window and returns the response. The
-// dialog stays alive; the caller destroys it with FinishDialog.
-int RunDialog(GtkWidget* dialog, unsigned long parent)
+// Runs a modal dialog over the game window and returns the response, at
+// once GTK_RESPONSE_DELETE_EVENT once the program is to end. The dialog
+// stays alive; the caller destroys it with FinishDialog.
+int RunDialog(GtkWidget* dialog, unsigned long parent, EndSignalWatch& watch)
 {
+    if (watch.HasEnded()) {
+        return GTK_RESPONSE_DELETE_EVENT;
+    }
     SetTransientFor(dialog, parent);
     gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
     gtk_window_present(GTK_WINDOW(dialog));
-    EndSignalWatch watch(dialog);
     return gtk_dialog_run(GTK_DIALOG(dialog));
 }
 
@@ -205,9 +239,9 @@ void AddFilter(GtkWidget* dialog, const std::list<std::string>& extensions)
 }
 
 // The chosen file, or empty when the player cancelled.
-std::string RunChooser(GtkWidget* dialog, unsigned long parent)
+std::string RunChooser(GtkWidget* dialog, unsigned long parent, EndSignalWatch& watch)
 {
-    if (RunDialog(dialog, parent) != GTK_RESPONSE_ACCEPT) {
+    if (RunDialog(dialog, parent, watch) != GTK_RESPONSE_ACCEPT) {
         return std::string();
     }
     gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
@@ -222,8 +256,11 @@ bool Exists(const std::string& path)
     return stat(path.c_str(), &info) == 0;
 }
 
-bool ConfirmReplace(GtkWidget* parent, const std::string& path)
+bool ConfirmReplace(GtkWidget* parent, const std::string& path, EndSignalWatch& watch)
 {
+    if (watch.HasEnded()) {
+        return false;
+    }
     std::string base = path.substr(path.rfind('/') + 1);
     GtkWidget* question = gtk_message_dialog_new(GTK_WINDOW(parent), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
                                                  GTK_BUTTONS_NONE, "A file named \"%s\" already exists. "
@@ -257,18 +294,54 @@ bool Start()
     return state == 1;
 }
 
+// An alert's text may name a path of thousands of characters: it wraps
+// anywhere, not only between words, and scrolls once it is taller than the
+// screen would allow, so the alert always fits with its button. A text
+// view lays out such a text at once, where a label takes seconds.
+const int ALERT_TEXT_WIDTH = 440;
+const int ALERT_MAX_TEXT_HEIGHT = 400;
+
+void SetAlertText(GtkWidget* dialog, const char* message)
+{
+    GtkWidget* area = gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(dialog));
+    // The dialog's own labels, which wrap only between words, stay unused.
+    GList* children = gtk_container_get_children(GTK_CONTAINER(area));
+    for (GList* child = children; child != nullptr; child = child->next) {
+        gtk_widget_hide(GTK_WIDGET(child->data));
+    }
+    g_list_free(children);
+
+    GtkWidget* text = gtk_text_view_new();
+    gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(text)), message, -1);
+    gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(text), GTK_WRAP_WORD_CHAR);
+    gtk_text_view_set_editable(GTK_TEXT_VIEW(text), FALSE);
+    gtk_text_view_set_cursor_visible(GTK_TEXT_VIEW(text), FALSE);
+    // Return still answers the alert: the keys stay with its button.
+    gtk_widget_set_can_focus(text, FALSE);
+    gtk_widget_set_size_request(text, ALERT_TEXT_WIDTH, -1);
+    GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
+    gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(scroller), TRUE);
+    gtk_scrolled_window_set_max_content_height(GTK_SCROLLED_WINDOW(scroller), ALERT_MAX_TEXT_HEIGHT);
+    gtk_container_add(GTK_CONTAINER(scroller), text);
+    gtk_box_pack_start(GTK_BOX(area), scroller, TRUE, TRUE, 0);
+    gtk_widget_show_all(scroller);
+}
+
 void Alert(const char* title, const char* message, unsigned long parent)
 {
-    GtkWidget* dialog =
-        gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s", message);
+    EndSignalWatch watch;
+    GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, nullptr);
+    SetAlertText(dialog, message);
     gtk_window_set_title(GTK_WINDOW(dialog), title);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
-    RunDialog(dialog, parent);
+    RunDialog(dialog, parent, watch);
     FinishDialog(dialog);
 }
 
 char* OpenPanel(const char* prompt, const char* types, unsigned long parent)
 {
+    EndSignalWatch watch;
     GtkWidget* dialog = gtk_file_chooser_dialog_new(prompt, nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
                                                     GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
     gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(dialog), TRUE);
@@ -280,7 +353,7 @@ char* OpenPanel(const char* prompt, const char* types, unsigned long parent)
     }
     std::string path;
     for (;;) {
-        path = RunChooser(dialog, parent);
+        path = RunChooser(dialog, parent, watch);
         // A name typed past the filter must still bear an allowed extension.
         if (path.empty() || anyFile || HasExtension(path, extensions)) {
             break;
@@ -292,6 +365,7 @@ char* OpenPanel(const char* prompt, const char* types, unsigned long parent)
 
 char* SavePanel(const char* prompt, const char* type, unsigned long parent)
 {
+    EndSignalWatch watch;
     GtkWidget* dialog = gtk_file_chooser_dialog_new(prompt, nullptr, GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
                                                     GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, nullptr);
     gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(dialog), TRUE);
@@ -301,7 +375,7 @@ char* SavePanel(const char* prompt, const char* type, unsigned long parent)
     gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), ("Untitled." + extension).c_str());
     std::string path;
     for (;;) {
-        path = RunChooser(dialog, parent);
+        path = RunChooser(dialog, parent, watch);
         if (path.empty()) {
             break;
         }
@@ -311,7 +385,7 @@ char* SavePanel(const char* prompt, const char* type, unsigned long parent)
         if (!EndsWith(path, "." + extension)) {
             path += "." + extension;
         }
-        if (!Exists(path) || ConfirmReplace(dialog, path)) {
+        if (!Exists(path) || ConfirmReplace(dialog, path, watch)) {
             break;
         }
     }

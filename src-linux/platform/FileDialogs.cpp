@@ -19,7 +19,7 @@ void Deliver(char* path, FileDialogCallback callback, void* context)
 void ShowFileOpenDialog(SString message, SString types, FileDialogCallback callback, void* context)
 {
     const GtkPanels* panels = GetGtkPanels();
-    if (panels == nullptr) {
+    if (panels == nullptr || WasTerminationRequested()) {
         callback(context, false, SString::blank);
         return;
     }
@@ -29,7 +29,7 @@ void ShowFileOpenDialog(SString message, SString types, FileDialogCallback callb
 void ShowFileSaveDialog(SString message, SString type, FileDialogCallback callback, void* context)
 {
     const GtkPanels* panels = GetGtkPanels();
-    if (panels == nullptr) {
+    if (panels == nullptr || WasTerminationRequested()) {
         callback(context, false, SString::blank);
         return;
     }

@@ -11,7 +11,7 @@ void SystemErrorMessage(SString title, SString message)
     std::fprintf(stderr, "%s: %s\n", title.GetText(), message.GetText());
     std::fflush(stderr);
     const GtkPanels* panels = GetGtkPanels();
-    if (panels == nullptr) {
+    if (panels == nullptr || WasTerminationRequested()) {
         return;
     }
     panels->alert(title.GetText(), message.GetText(), GetDialogParent());

@@ -21,6 +21,15 @@ struct SDL_SysWMmsg;
 // folder of the path is created on the first call; the text is fixed then.
 SString GetProfileDirectory();
 
+// SIGTERM and SIGINT end the program at once, unasked (the quit event the
+// window's close button gives is a request the screen shown may ask
+// about). Before SDL starts, WatchTerminationSignals gives them a handler
+// that notes them, which SDL then leaves in place; a signal the parent
+// ignores stays ignored. No restart flag: a signal ends the frame's sleep.
+// Once one came, alerts and panels close and no more open.
+void WatchTerminationSignals();
+bool WasTerminationRequested();
+
 // Prints "title: message" to standard error, then shows a modal alert with
 // that window title and text and one button when a display is available.
 // Returns once the player dismissed it.

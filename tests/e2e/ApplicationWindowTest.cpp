@@ -151,6 +151,25 @@ TEST_F(ApplicationWindowTest, SavedNameGetsTheExtension)
     EXPECT_EQ(selected[0].substr(selected[0].size() - ending.size()), ending);
 }
 
+// The file panel opens boxes of its own (here: a folder that is not there);
+// a signal that ends the program still ends it at once.
+TEST_F(ApplicationWindowTest, ASignalEndsTheProgramUnderTheFilePanelsOwnErrorBox)
+{
+    PressKeys(m_window, "s");
+    unsigned long panel = WaitForWindow("^Save a Harness File$");
+    ASSERT_NE(panel, 0u);
+    ASSERT_TRUE(WaitForPainted(panel));
+    WindowGeometry geometry = GetGeometry(panel);
+    const std::vector<std::pair<int, int>> middle = {{geometry.width / 2, geometry.height / 2}};
+    std::vector<std::string> before = PixelsOf(panel, middle);
+    PressKeys(panel, "ctrl+a");
+    Shell("xdotool type --delay 40 '/no/such/glorp-folder/x.gpz'");
+    PressKeys(panel, "Return");
+    ASSERT_NE(WaitForPixelsChange(panel, middle, before), before) << "no error box";
+    m_harness->Signal(SIGTERM);
+    EXPECT_EQ(m_harness->WaitForExit(3000), 0);
+}
+
 TEST_F(ApplicationWindowTest, CapturedPointerReportsRelativeMotionAndIgnoresItsWarp)
 {
     WindowGeometry geometry = GetGeometry(m_window);

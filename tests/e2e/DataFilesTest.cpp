@@ -425,6 +425,47 @@ TEST_F(DataFilesTest, FilesThatCannotBeReadAreToldOnceAndLeftAsTheyAre)
     EXPECT_EQ(FolderNames().size(), std::size(READ));
 }
 
+// A data folder thousands of characters long still gives an alert that
+// fits on the screen: its paths wrap.
+TEST_F(DataFilesTest, AnAlertWrapsLongPaths)
+{
+    std::string folder = m_dataHome;
+    while (folder.size() < 5000) {
+        folder += "/" + std::string(200, static_cast<char>('a' + folder.size() % 26));
+    }
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    std::unique_ptr<RunningProgram> game = Launch();
+    unsigned long alert = WaitForAlert(UNREAD_TITLE, *game);
+    ASSERT_NE(alert, 0u);
+    EXPECT_NE(game->GetErrors().find(folder + "/Glorp/Profiles.dat: File name too long\n"), std::string::npos)
+        << game->GetErrors();
+    WindowGeometry geometry = GetGeometry(alert);
+    EXPECT_GT(geometry.width, 0);
+    EXPECT_LE(geometry.width, 800);
+    EXPECT_LE(geometry.height, 1024);
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
+}
+
+// A signal that comes while the start-up alert is still being made, as
+// soon as another client can see its window, ends the game as promptly as
+// one that comes once it is up.
+TEST_F(DataFilesTest, ASignalAsTheAlertAppearsEndsTheGame)
+{
+    ASSERT_EQ(std::system(("mkdir -p '" + Folder() + "'").c_str()), 0);
+    ASSERT_EQ(mkfifo((Folder() + "Progress.dat").c_str(), 0644), 0);
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        std::unique_ptr<RunningProgram> game = Launch();
+        // Any window of the title, drawn or not yet.
+        ASSERT_TRUE(PollUntil(START_DEADLINE, 10, [] {
+            return !Shell(std::string("xdotool search --name '^") + UNREAD_TITLE + "$'").empty();
+        })) << game->GetErrors();
+        game->Signal(SIGTERM);
+        EXPECT_EQ(game->WaitForExit(5000), 0) << game->GetErrors();
+    }
+}
+
 // Every save that fails is told before the window goes, with the file and
 // the reason, and the old files stay.
 TEST_F(DataFilesTest, FailedSavesAreToldAndTheOldFilesStay)
@@ -452,14 +493,14 @@ TEST_F(DataFilesTest, FailedSavesAreToldAndTheOldFilesStay)
     // A file where the per-user folder should be: a fresh start whose saves all fail.
     ASSERT_EQ(std::system(("rm -rf '" + Folder() + "'").c_str()), 0);
     WriteBytes(m_dataHome + "/Glorp", "a file");
+    // Ended by a signal: the saves are told on standard error only, since
+    // an alert now would hold up the end the signal asked for.
     std::unique_ptr<RunningProgram> game = Launch();
     Start(*game);
     game->Signal(SIGTERM);
-    unsigned long alert = WaitForAlert(UNSAVED_TITLE, *game);
-    ASSERT_NE(alert, 0u);
-    ExpectToldOf(*game, WRITTEN, "Not a directory");
-    PressKeys(alert, "Return");
     EXPECT_EQ(game->WaitForExit(), 1) << game->GetErrors();
+    EXPECT_EQ(Lines(game->GetErrors(), UNSAVED_TITLE).size(), 1u) << game->GetErrors();
+    ExpectToldOf(*game, WRITTEN, "Not a directory");
     EXPECT_EQ(ReadBytes(m_dataHome + "/Glorp"), "a file");
 }
 

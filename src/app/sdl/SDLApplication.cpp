@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <csignal>
-
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -45,33 +43,6 @@ void SleepRestOfFrame(unsigned int milliseconds)
 {
     timespec time{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
     nanosleep(&time, nullptr);
-}
-
-// Set by SIGTERM and SIGINT. They end the program at once, unasked; the
-// quit event the window's close button gives is a request the screen shown
-// may ask about. SDL turns both into the same event, so the signals get a
-// handler of their own, which SDL then leaves in place.
-volatile sig_atomic_t g_terminationSignal = 0;
-
-void NoteTerminationSignal(int)
-{
-    g_terminationSignal = 1;
-}
-
-// Before SDL starts; a signal ignored by the parent stays ignored. No
-// restart flag: the signal ends the frame's sleep.
-void WatchTerminationSignals()
-{
-    for (int number : {SIGTERM, SIGINT}) {
-        struct sigaction current {};
-        if (sigaction(number, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) {
-            continue;
-        }
-        struct sigaction action {};
-        action.sa_handler = NoteTerminationSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(number, &action, nullptr);
-    }
 }
 
 // The smallest window the game area is fitted into; smaller sizes from the
@@ -292,7 +263,7 @@ void SDLApplication::Run()
         DispatchSystemEvents();
         // A termination signal, or a quit agreed to, ends the run at once:
         // no further frame is drawn or waited for before the data is saved.
-        if (g_terminationSignal != 0) {
+        if (WasTerminationRequested()) {
             Stop();
         }
         if (m_running == 0) {
@@ -427,7 +398,7 @@ void SDLApplication::HandleEvent(const SDL_Event& event)
         break;
     case SDL_QUIT:
         // The window's close button; a signal was noted on its own.
-        if (g_terminationSignal == 0) {
+        if (!WasTerminationRequested()) {
             RequestQuit();
         }
         break;
