@@ -447,19 +447,20 @@ TEST_F(DataFilesTest, AnAlertWrapsLongPaths)
     EXPECT_EQ(game->WaitForExit(), 0) << game->GetErrors();
 }
 
-// A signal that comes while the start-up alert is still being made, as
-// soon as another client can see its window, ends the game as promptly as
-// one that comes once it is up.
-TEST_F(DataFilesTest, ASignalAsTheAlertAppearsEndsTheGame)
+// A signal that comes as soon as the game's window shows, while the game
+// still loads and before its start-up alert is made, or as soon as the
+// alert's window exists, ends the game as promptly as one that comes once
+// the alert is up: no alert opens after it, or it would wait for good.
+TEST_F(DataFilesTest, ASignalBeforeTheAlertIsUpEndsTheGame)
 {
     ASSERT_EQ(std::system(("mkdir -p '" + Folder() + "'").c_str()), 0);
     ASSERT_EQ(mkfifo((Folder() + "Progress.dat").c_str(), 0644), 0);
-    for (int run = 0; run < 3; ++run) {
-        SCOPED_TRACE(run);
+    for (const char* title : {GAME_TITLE, "^Data file not read$"}) {
+        SCOPED_TRACE(title);
         std::unique_ptr<RunningProgram> game = Launch();
         // Any window of the title, drawn or not yet.
-        ASSERT_TRUE(PollUntil(START_DEADLINE, 10, [] {
-            return !Shell(std::string("xdotool search --name '^") + UNREAD_TITLE + "$'").empty();
+        ASSERT_TRUE(PollUntil(START_DEADLINE, 10, [title] {
+            return !Shell(std::string("xdotool search --name '") + title + "'").empty();
         })) << game->GetErrors();
         game->Signal(SIGTERM);
         EXPECT_EQ(game->WaitForExit(5000), 0) << game->GetErrors();
