@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     close(ends[1]);
     HttpDeadline deadline(limits);
     RefPtr<HttpResponse> reply;
-    reply.Own(GetResponse(ends[0], limits, deadline));
+    HttpFailure failure;
+    reply.Own(GetResponse(ends[0], limits, deadline, &failure));
     close(ends[0]);
     if (reply && !reply->IsMalformed()) {
         reply->Succeeded();
