@@ -88,9 +88,12 @@ bool BonusTally::OnMousePressed(Application*, MouseButton, KeyModifier)
     return true;
 }
 
-bool BonusTally::OnMouseReleased(Application*, MouseButton, KeyModifier)
+// A wheel tick is no click: it hurries nothing.
+bool BonusTally::OnMouseReleased(Application*, MouseButton button, KeyModifier)
 {
-    HandleRelease();
+    if (!IsWheelButton(button)) {
+        HandleRelease();
+    }
     return true;
 }
 

@@ -3,8 +3,9 @@
 // The end of a cleared board: a panel counts up the completion bonus, the
 // pieces used and the bonus for the pieces left over, one line every
 // BONUS_TIME, adding the bonuses to the score, then tells the screen that
-// the tally is done. The first key or button release tallies every line at
-// once, the next ends the tally; presses and mouse moves are swallowed.
+// the tally is done. The first key or button release (not the wheel's)
+// tallies every line at once, the next ends the tally; presses and mouse
+// moves are swallowed.
 
 #include "app/DrawHandler.h"
 #include "app/InputHandler.h"

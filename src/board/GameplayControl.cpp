@@ -27,15 +27,20 @@ bool GameplayControl::OnKeyReleased(Application*, KeyCode key, char, KeyModifier
     return false;
 }
 
-bool GameplayControl::OnMousePressed(Application*, MouseButton, KeyModifier)
+// Any button fires but the wheel, whose ticks are no clicks.
+bool GameplayControl::OnMousePressed(Application*, MouseButton button, KeyModifier)
 {
-    m_model->PrepareFireGlorp();
+    if (!IsWheelButton(button)) {
+        m_model->PrepareFireGlorp();
+    }
     return false;
 }
 
-bool GameplayControl::OnMouseReleased(Application*, MouseButton, KeyModifier)
+bool GameplayControl::OnMouseReleased(Application*, MouseButton button, KeyModifier)
 {
-    m_model->FireGlorp();
+    if (!IsWheelButton(button)) {
+        m_model->FireGlorp();
+    }
     return false;
 }
 

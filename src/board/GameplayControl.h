@@ -1,7 +1,8 @@
 #pragma once
 
 // The input handler of play: the mouse turns the cannon, a press readies a
-// launch and a release launches; keys pause and ask for a mulligan.
+// launch and a release launches (the wheel does neither); keys pause and
+// ask for a mulligan.
 
 #include "app/InputHandler.h"
 

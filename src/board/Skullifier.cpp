@@ -87,9 +87,12 @@ bool Skullifier::OnMousePressed(Application*, MouseButton, KeyModifier)
     return true;
 }
 
-bool Skullifier::OnMouseReleased(Application* application, MouseButton, KeyModifier)
+// A wheel tick is no click: it hurries nothing.
+bool Skullifier::OnMouseReleased(Application* application, MouseButton button, KeyModifier)
 {
-    HandleRelease(application);
+    if (!IsWheelButton(button)) {
+        HandleRelease(application);
+    }
     return true;
 }
 

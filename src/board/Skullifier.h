@@ -2,9 +2,9 @@
 
 // The end of a lost game: turns the board into skulls row by row from the
 // bottom, one row every ROW_TIME, then tells the screen that the game is
-// over. The first key or button release turns the remaining rows at once,
-// the next ends the wait; presses and mouse moves are swallowed, so the game
-// controls below it hear nothing meanwhile.
+// over. The first key or button release (not the wheel's) turns the
+// remaining rows at once, the next ends the wait; presses and mouse moves
+// are swallowed, so the game controls below it hear nothing meanwhile.
 
 #include "app/InputHandler.h"
 #include "app/UpdateHandler.h"

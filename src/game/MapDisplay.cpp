@@ -115,9 +115,12 @@ bool MapDisplay::OnMousePressed(Application*, MouseButton, KeyModifier)
     return true;
 }
 
-bool MapDisplay::OnMouseReleased(Application* application, MouseButton, KeyModifier)
+// A wheel tick is no click: the map stays.
+bool MapDisplay::OnMouseReleased(Application* application, MouseButton button, KeyModifier)
 {
-    Remove(application);
+    if (!IsWheelButton(button)) {
+        Remove(application);
+    }
     return true;
 }
 

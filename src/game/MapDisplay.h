@@ -3,8 +3,8 @@
 // The journey's map between levels: the road travelled so far revealed
 // segment by segment over the map, the newest segment glowing and blinking.
 // It is draw, input and update handler at once and takes all input while
-// shown; a key or button release, or ten seconds, closes it and goes on to
-// the next level, exactly once.
+// shown; a key or button release (not the wheel's), or ten seconds, closes
+// it and goes on to the next level, exactly once.
 //
 //   RefPtr<MapDisplay> map = MakeRef<MapDisplay>(levelsDone / 3, screen, mapImage, lines, glow);
 //   map->Show(application);   // the stacks hold it until it closes

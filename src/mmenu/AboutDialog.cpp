@@ -102,9 +102,12 @@ void AboutDialogHandler::OnUpdate(Application* application, unsigned int elapsed
     application->Repaint();
 }
 
-bool AboutDialogHandler::OnMouseReleased(Application*, MouseButton, KeyModifier)
+// A wheel tick is no click: the credits stay.
+bool AboutDialogHandler::OnMouseReleased(Application*, MouseButton button, KeyModifier)
 {
-    m_dialog->Hide();
+    if (!IsWheelButton(button)) {
+        m_dialog->Hide();
+    }
     return true;
 }
 

@@ -2,9 +2,9 @@
 
 // The about screen: a blue panel with the header "About Glorp Brixel" and
 // the credits scrolling up through a clipped area, endlessly, to music of
-// its own. Any key or mouse release closes it and gives back the music
-// that was playing before, paused if it was paused. It takes all input
-// while shown.
+// its own. Any key or button release but the wheel's closes it and gives
+// back the music that was playing before, paused if it was paused. It takes
+// all input while shown.
 
 #include "app/DrawHandler.h"
 #include "app/InputNullifier.h"

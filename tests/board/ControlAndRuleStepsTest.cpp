@@ -52,6 +52,13 @@ TEST_F(GameplayControlTest, TheMouseAimsReadiesAndLaunches)
     EXPECT_TRUE(control->OnMouseMoved(&app, 400, 300, 70, -30));
     EXPECT_FLOAT_EQ(model->GetCannonAngle(), 1.5f * PI + 70 * (PI / 700));
     EXPECT_GT(app.GetRepaintCount(), repaints);
+    // A wheel tick is no click: nothing is readied or launched.
+    for (MouseButton wheel : {MOUSE_WHEEL_UP, MOUSE_WHEEL_DOWN}) {
+        EXPECT_FALSE(control->OnMousePressed(&app, wheel, KEYMOD_NONE));
+        EXPECT_FALSE(control->OnMouseReleased(&app, wheel, KEYMOD_NONE));
+    }
+    EXPECT_FALSE(model->IsBarrelLoaded());
+    EXPECT_EQ(model->GetGlorpsUsed(), 0);
     EXPECT_FALSE(control->OnMousePressed(&app, MOUSE_RIGHT, KEYMOD_NONE));
     EXPECT_TRUE(model->IsBarrelLoaded());
     EXPECT_FALSE(control->OnMouseReleased(&app, MOUSE_RIGHT, KEYMOD_NONE));

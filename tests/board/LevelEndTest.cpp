@@ -199,6 +199,11 @@ protected:
 TEST_F(SkullifierTest, RowsTurnFromTheBottomThenTheGameEnds)
 {
     EXPECT_EQ(screen.CountSounds(SOUND_WE_DIED), 1);
+    // Wheel ticks are no clicks: they neither hurry the rows nor end the wait.
+    for (int tick = 0; tick < 2; ++tick) {
+        EXPECT_TRUE(app.GetStacks().DispatchMousePressed(&app, MOUSE_WHEEL_DOWN, 0));
+        EXPECT_TRUE(app.GetStacks().DispatchMouseReleased(&app, MOUSE_WHEEL_DOWN, 0));
+    }
     std::vector<int> turned(14, -1);
     RunTo(7000, &turned);
     // The k-th row from the bottom turns in the first update after k x 70 ms.
@@ -343,12 +348,14 @@ TEST_F(BonusTallyTest, ReleasesTallyEverythingThenEndItOnce)
         const char* what;
         std::vector<unsigned int> releases;
         unsigned int endsAt;
+        bool wheel;  // the releases are wheel ticks
     };
     const Case cases[] = {
-        {"no release", {}, 10005},
-        {"one release shows every line", {100}, 10005},
-        {"a second release ends it", {100, 200}, 205},
-        {"both releases before an update", {95, 95}, 100},
+        {"no release", {}, 10005, false},
+        {"one release shows every line", {100}, 10005, false},
+        {"a second release ends it", {100, 200}, 205, false},
+        {"both releases before an update", {95, 95}, 100, false},
+        {"wheel ticks change nothing", {100, 200}, 10005, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -359,9 +366,14 @@ TEST_F(BonusTallyTest, ReleasesTallyEverythingThenEndItOnce)
             while (Since() < at) {
                 app.RunFor(5, 5);
             }
-            EXPECT_TRUE(app.GetStacks().DispatchKeyReleased(&app, 32, 0, 0));
+            if (c.wheel) {
+                EXPECT_TRUE(app.GetStacks().DispatchMousePressed(&app, MOUSE_WHEEL_UP, 0));
+                EXPECT_TRUE(app.GetStacks().DispatchMouseReleased(&app, MOUSE_WHEEL_UP, 0));
+            } else {
+                EXPECT_TRUE(app.GetStacks().DispatchKeyReleased(&app, 32, 0, 0));
+            }
         }
-        if (!c.releases.empty()) {
+        if (!c.releases.empty() && !c.wheel) {
             app.RunFor(5, 5);
             EXPECT_EQ(Drawn(), (std::vector<int>{1000, 1, 300}));
             EXPECT_EQ(model->GetScore(), scoreBefore + 1300);

@@ -129,6 +129,8 @@ TEST_F(MapDisplayTest, ReleaseOrTenSecondsCloseTheMapAndStartTheNextLevelOnce)
         // Nothing below it hears the input; a press alone does not close it.
         EXPECT_TRUE(app.GetStacks().DispatchMouseMoved(&app, 10, 10, 1, 1));
         EXPECT_TRUE(app.GetStacks().DispatchKeyPressed(&app, 32, ' ', 0));
+        EXPECT_TRUE(app.GetStacks().DispatchMousePressed(&app, MOUSE_WHEEL_DOWN, 0));
+        EXPECT_TRUE(app.GetStacks().DispatchMouseReleased(&app, MOUSE_WHEEL_DOWN, 0));  // no click
         EXPECT_TRUE(app.GetStacks().DispatchMousePressed(&app, MOUSE_LEFT, 0));
         app.RunFor(10000, 500);
         EXPECT_EQ(screen.levelAdvances, 0);

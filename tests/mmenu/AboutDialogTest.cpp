@@ -109,6 +109,8 @@ TEST_F(AboutDialogTest, ReleasesCloseItAndEverythingElseIsSwallowed)
         app.GetStacks().DispatchKeyPressed(&app, 'a', 'a', 0);
         app.GetStacks().DispatchMousePressed(&app, MOUSE_LEFT, 0);
         app.GetStacks().DispatchMouseMoved(&app, 10, 10, 1, 1);
+        // A wheel tick is no click.
+        EXPECT_TRUE(app.GetStacks().DispatchMouseReleased(&app, MOUSE_WHEEL_UP, 0));
         EXPECT_TRUE(log.empty());
         EXPECT_TRUE(dialog->IsShown());
         if (byKey) {
