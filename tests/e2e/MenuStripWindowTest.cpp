@@ -134,10 +134,13 @@ TEST_F(MenuStripWindowTest, ArmageddonScoresAreKeptOfferedOnlineAndTheChoicesLas
     PlayOneScoringShot();
     EndWithTheName("B o");
     PressKeys(window, "Return");
+    // The post comes after the "Posting score..." notice is drawn: wait for
+    // the service to have it, then for the menu.
+    std::vector<std::string> games;
+    PollUntil(CHANGE_DEADLINE, 50, [&] { return !(games = service.GetGames()).empty(); });
+    ASSERT_EQ(games.size(), 1u);
     EXPECT_NE(WaitForPixelsChange(window, SCORES, scores), scores) << "not back on the menu with the score";
     EXPECT_NE(Now(GAME_NUMBER), numbered) << "the chosen number serves one game only";
-    std::vector<std::string> games = service.GetGames();
-    ASSERT_EQ(games.size(), 1u);
     EXPECT_NE(games[0].find(" Bo "), std::string::npos) << games[0];
 
     // The same game again with the service gone: "Error posting score",
