@@ -24,6 +24,9 @@ namespace {
 
 const Rect WHOLE_IMAGE(0.0f, 0.0f, 1.0f, 1.0f);
 
+// Depths of the scene kept from frame to frame, for their buffers.
+const size_t MAX_KEPT_DEPTHS = 64;
+
 // A side beyond this is no picture any decoder of ours makes, and its
 // buffer size would overflow.
 const int MAX_IMAGE_SIDE = 16384;
@@ -31,6 +34,12 @@ const int MAX_IMAGE_SIDE = 16384;
 float Round(float value)
 {
     return std::floor(value + 0.5f);
+}
+
+// Most text is one line, drawn without splitting it.
+bool IsOneLine(const SString& text)
+{
+    return std::memchr(text.GetText(), '\n', text.GetLength()) == nullptr;
 }
 
 // Texture coordinates (flipped or not) that reach no texel outside `bounds`.
@@ -351,6 +360,10 @@ void GLGraphics::DrawString(SString text, Font* font, const Color& color, const 
     if (glFont == nullptr) {
         return;
     }
+    if (IsOneLine(text)) {
+        DrawStringRaw(text, glFont, color, anchor);
+        return;
+    }
     std::list<SString> lines;
     text.Split(lines, '\n');
     Vec3 lineAnchor = anchor;
@@ -365,6 +378,11 @@ void GLGraphics::DrawStringCentered(SString text, Font* font, const Color& color
 {
     GLFont* glFont = dynamic_cast<GLFont*>(font);
     if (glFont == nullptr) {
+        return;
+    }
+    if (IsOneLine(text)) {
+        DrawStringRaw(text, glFont, color,
+                      Vec3(anchor.x + static_cast<float>(glFont->GetStringWidth(text) / 2), anchor.y, anchor.z));
         return;
     }
     std::list<SString> lines;
@@ -533,7 +551,17 @@ void GLGraphics::Store(const SceneElement& element)
 
 void GLGraphics::ClearScreen()
 {
-    m_scene.Clear();
+    // The depths of one frame are mostly those of the last: their nodes
+    // and buffers are kept, emptied, so recording allocates nothing. Depths
+    // that keep changing would pile up nodes; past a bound they all go.
+    size_t depths = 0;
+    for (auto it = m_scene.Begin(); it != m_scene.End(); ++it) {
+        it->value.clear();
+        ++depths;
+    }
+    if (depths > MAX_KEPT_DEPTHS) {
+        m_scene.Clear();
+    }
     m_overlay.clear();
 }
 

@@ -147,7 +147,7 @@ private:
     // The loading thread adds images while the main thread walks the list.
     std::mutex m_imagesLock;
     std::list<GLImage*> m_images;
-    BTree<float, std::list<SceneElement>> m_scene;
+    BTree<float, std::vector<SceneElement>> m_scene;
     std::vector<SceneElement> m_overlay;
     RecordedFrame m_frame;       // the frame being drawn, in drawing order
     RecordedFrame m_shownFrame;  // the last frame drawn
