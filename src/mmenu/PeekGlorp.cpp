@@ -12,8 +12,12 @@ bool PeekGlorp::Update(unsigned elapsed)
 {
     const float ratio = static_cast<float>(elapsed) / static_cast<float>(m_duration);
     const float t = std::min(ratio, 1.0f);
-    m_position = m_path->GetPosition(t);
-    m_scale = m_path->GetScale(t);
-    m_rotation = m_path->GetRotation(t);
+    const Vec3 position = m_path->GetPosition(t);
+    const Vec3 scale = m_path->GetScale(t);
+    const float rotation = m_path->GetRotation(t);
+    m_moved = !(position == m_position && scale == m_scale && rotation == m_rotation);
+    m_position = position;
+    m_scale = scale;
+    m_rotation = rotation;
     return ratio > 1;
 }

@@ -17,6 +17,8 @@ public:
     // Poses the piece `elapsed` ms into its run (the path's end pose after
     // the run); true once the run is over.
     bool Update(unsigned elapsed);
+    // The last Update changed the pose: the picture needs another frame.
+    bool HasMoved() const { return m_moved; }
 
     const Glorp& GetGlorp() const { return m_glorp; }
     const Vec3& GetPosition() const { return m_position; }
@@ -31,5 +33,6 @@ private:
     Vec3 m_position;
     Vec3 m_scale{1, 1, 1};
     float m_rotation = 0;
+    bool m_moved = false;
     unsigned m_duration;
 };

@@ -57,6 +57,7 @@ void PeekGlorpDispatcher::OnUpdate(Application* application, unsigned int elapse
             RefPtr<PeekGlorp> glorp = MakeRef<PeekGlorp>(entry.glorp, entry.path.Get(), entry.duration);
             m_collection->Add(glorp.Get());
             application->AddUpdateHandler(MakeRef<PeekGlorpAgent>(glorp.Get(), m_collection.Get()).Get());
+            application->Repaint();  // its first pose may show already
         }
     }
     m_last = now;

@@ -98,6 +98,30 @@ TEST_F(PeekGlorpTest, AnUpdateOnAStartStartsItAndPosesFollowThePath)
     EXPECT_EQ(peek->GetScale(), Vec3(1, 1, 1));
 }
 
+// The menu is drawn only when a piece comes, moves or goes: a piece
+// holding its pose asks for no frame.
+TEST_F(PeekGlorpTest, FramesAreAskedForOnlyWhileAPieceChangesThePicture)
+{
+    UpdateAt(999);
+    const struct {
+        unsigned time;
+        bool repaints;
+    } steps[] = {
+        {1000, true},   // it comes
+        {1200, true},   // on its way in
+        {1500, true},   // arrives at the pose it holds
+        {1600, false},  // holding it
+        {2400, false},
+        {2700, true},   // on its way out
+        {3011, true},   // gone (and the next one come)
+    };
+    for (const auto& step : steps) {
+        const int repaints = app.GetRepaintCount();
+        UpdateAt(step.time);
+        EXPECT_EQ(app.GetRepaintCount() > repaints, step.repaints) << step.time;
+    }
+}
+
 TEST_F(PeekGlorpTest, APieceEndsOnItsLastPoseAndFinishesJustAfterItsRun)
 {
     RefPtr<TweenPath> path = MakeRef<TweenPath>();
