@@ -53,7 +53,14 @@ ArmageddonRules::ArmageddonRules(const GameplayStateArgs* args)
     }
 }
 
-ArmageddonRules::~ArmageddonRules() = default;
+// The timer points at the game's model, which goes with the rule set: it
+// must not tick on once they are gone, however the game was left.
+ArmageddonRules::~ArmageddonRules()
+{
+    if (m_application != nullptr) {
+        StopTimer(m_application);
+    }
+}
 
 int ArmageddonRules::GetBoardRows()
 {
@@ -111,6 +118,7 @@ void ArmageddonRules::OnResume(Application* application, GameModel*)
 void ArmageddonRules::OnGameBegin(Application* application, GameModel* model)
 {
     StopTimer(application);
+    m_application = application;
     m_timer = MakeRef<DangerTimer>(model, m_dangerRate, m_parameters.glorpsAllowed);
     m_playing = true;
     if (!m_paused) {

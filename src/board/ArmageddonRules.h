@@ -56,6 +56,8 @@ private:
     float m_skullChance;  // of each cell of a new row, 0 to 1
     SString m_caption;
     RefPtr<DangerTimer> m_timer;  // empty until the game begins
+    // Where the timer runs; the application outlives every rule set.
+    Application* m_application = nullptr;
     bool m_paused = false;
     // From the game's begin until the board is cleared, the game is lost or
     // left: a resume restarts the timer only then.

@@ -462,7 +462,8 @@ void GameplayState::ReleaseRetiredGroups()
 
 void GameplayState::BeginGame()
 {
-    if (m_model) {
+    // The opening fade ends after a game left during it: that game is over.
+    if (m_model && !m_ended) {
         m_model->BeginGame();
     }
 }

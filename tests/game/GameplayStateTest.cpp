@@ -448,6 +448,20 @@ TEST_F(GameplayFlowTest, ReturningWithThePlayTimeUsedUpStopsTheProgram)
     EXPECT_EQ(app.GetStopCount(), 1);
 }
 
+// The fade that opens a level begins the game when it ends; a game left
+// before then must not begin, or Armageddon's clock would run on for a game
+// that is over.
+TEST_F(GameplayFlowTest, AGameEndedDuringItsOpeningFadeNeverBegins)
+{
+    Enter(MODE_ARMAGEDDON);
+    Frame(0);
+    Frame(250);
+    state->AbortGame();
+    RunFrames(600);
+    EXPECT_FALSE(state->GetModel()->IsCannonEnabled());
+    EXPECT_FLOAT_EQ(state->GetModel()->GetDangerLevel(), 0.0f);
+}
+
 TEST_F(GameplayFlowTest, LeavingTakesEveryHandlerOfTheGameOffTheStacks)
 {
     struct Case {
@@ -466,9 +480,12 @@ TEST_F(GameplayFlowTest, LeavingTakesEveryHandlerOfTheGameOffTheStacks)
              state->AdvanceLevel();
          }},
     };
+    // Armageddon's clock is an update handler of its rule set's own.
+    const int modes[] = {MODE_JOURNEY, MODE_ARMAGEDDON};
+    for (int mode : modes)
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Enter(MODE_JOURNEY);
+        SCOPED_TRACE(testing::Message() << c.name << " in mode " << mode);
+        Enter(mode);
         RunFrames(600);
         c.play(this, state.get());
         state->Deactivate(&app);
