@@ -86,6 +86,17 @@ protected:
     // Escape pauses (F10 before it finds the strip resting while the cannon
     // holds the pointer), E ends the game, the high-score entry comes and
     // takes the typed name; then the question whether to send it.
+    // From the menu: Armageddon, the game number whose first shot scores,
+    // and that shot.
+    void PlayScoringArmageddon()
+    {
+        Pixels single = Now(DESCRIPTION);
+        ChooseFromStrip(MODE_MENU_X, ARMAGEDDON_Y);
+        ASSERT_NE(WaitForPixelsChange(window, DESCRIPTION, single), single) << "not Armageddon";
+        ChooseGameNumber(SCORING_GAME);
+        StartGame(GAME_MENU_X, START_GAME_Y);
+        PlayOneScoringShot();
+    }
     void EndWithTheName(const std::string& nameKeys)
     {
         Pixels closed = Now(STRIP_GAME_TITLE);
@@ -176,12 +187,7 @@ TEST_F(MenuStripWindowTest, AWaitForTheServiceShowsANoticeAndKeysPressedMeanwhil
 {
     ScriptedServer service(std::vector<ScriptedServer::Step>(3, {"", ScriptedServer::SILENT}));
     Launch({"GLORP_SCORE_SERVICE=127.0.0.1:" + std::to_string(service.GetPort())});
-    Pixels single = Now(DESCRIPTION);
-    ChooseFromStrip(MODE_MENU_X, ARMAGEDDON_Y);
-    ASSERT_NE(WaitForPixelsChange(window, DESCRIPTION, single), single) << "not Armageddon";
-    ChooseGameNumber(SCORING_GAME);
-    StartGame(GAME_MENU_X, START_GAME_Y);
-    PlayOneScoringShot();
+    ASSERT_NO_FATAL_FAILURE(PlayScoringArmageddon());
     EndWithTheName("D i");
     Pixels question = Now(MIDDLE);
     Pixels side = Now(SCORES);
@@ -277,12 +283,7 @@ TEST_F(MenuStripWindowTest, AStrayClickOrAnEmptyOkKeepsTheHighScore)
 {
     // No score leaves the machine.
     Launch({"GLORP_SCORE_SERVICE=127.0.0.1:9"});
-    Pixels single = Now(DESCRIPTION);
-    ChooseFromStrip(MODE_MENU_X, ARMAGEDDON_Y);
-    ASSERT_NE(WaitForPixelsChange(window, DESCRIPTION, single), single) << "not Armageddon";
-    ChooseGameNumber(SCORING_GAME);
-    StartGame(GAME_MENU_X, START_GAME_Y);
-    PlayOneScoringShot();
+    ASSERT_NO_FATAL_FAILURE(PlayScoringArmageddon());
     Pixels playing = Now(MIDDLE);
     PressKeys(window, "F10 Escape e");
     WaitForPixelsChange(window, MIDDLE, playing);
