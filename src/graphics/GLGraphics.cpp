@@ -174,6 +174,7 @@ void GLGraphics::Reshape(int windowWidth, int windowHeight)
     glEnable(GL_BLEND);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glEnable(GL_DEPTH_TEST);
+    m_depthTest = true;
     glDepthFunc(GL_LEQUAL);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClearDepth(1.0);
@@ -586,6 +587,9 @@ void GLGraphics::Flip()
     m_textureChanges = 0;
     m_hiddenQuads = 0;
     m_depthOrdered = IsDrawnFarToNear(m_frame.scene);
+    // Quads drawn far to near pass every depth test: the software renderer
+    // then need not read or write the depth of any pixel.
+    SetDepthTest(!m_depthOrdered);
     for (const PixelBox& box : boxes) {
         DrawPart(box, layout);
     }
@@ -612,7 +616,6 @@ void GLGraphics::DrawPart(const PixelBox& box, const WindowLayout& layout)
     glBindTexture(GL_TEXTURE_2D, m_whiteTexture);
     DrawState state;
     ApplyClip(NO_CLIP);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_batcher.Clear();
     // Quads that miss what is redrawn are left out: the software renderer
     // would transform and sort them only to cut them away. So are quads
@@ -631,6 +634,16 @@ void GLGraphics::DrawPart(const PixelBox& box, const WindowLayout& layout)
     } else {
         m_passHidden.assign(m_passQuads.size(), 0);
     }
+    // Under an opaque quad over the whole part, drawn far to near, nothing
+    // is seen of the colours the part held: clearing them would fill every
+    // pixel once more.
+    GLbitfield clear = m_depthTest ? GL_DEPTH_BUFFER_BIT : 0;
+    if (!m_depthOrdered || !IsCoveredWhole(box, layout)) {
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    if (clear != 0) {
+        glClear(clear);
+    }
     for (size_t i = 0; i < m_passQuads.size(); ++i) {
         if (m_passHidden[i] == 0) {
             m_batcher.Add(*m_passQuads[i]);
@@ -642,6 +655,29 @@ void GLGraphics::DrawPart(const PixelBox& box, const WindowLayout& layout)
     DrawOverlay(state);
     if (state.inBatch) {
         glEnd();
+    }
+}
+
+bool GLGraphics::IsCoveredWhole(const PixelBox& box, const WindowLayout& layout) const
+{
+    for (const SceneElement* element : m_passQuads) {
+        if (CoveredPixels(*element, layout).Intersection(box) == box) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GLGraphics::SetDepthTest(bool on)
+{
+    if (on == m_depthTest) {
+        return;
+    }
+    m_depthTest = on;
+    if (on) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
     }
 }
 

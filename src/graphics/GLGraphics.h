@@ -125,6 +125,9 @@ private:
     void DrawOverlay(DrawState& state);
     // Draws the frame's quads that reach `box`, limited to it.
     void DrawPart(const PixelBox& box, const WindowLayout& layout);
+    // Some quad of the part being drawn writes every pixel of `box`.
+    bool IsCoveredWhole(const PixelBox& box, const WindowLayout& layout) const;
+    void SetDepthTest(bool on);
     // The parts of the window this frame must redraw: none when it shows
     // the frame shown already, the whole window when it cannot tell.
     DamageBoxes FindRedrawBoxes(const RecordedFrame& frame);
@@ -156,6 +159,7 @@ private:
     DamageBoxes m_redrawBoxes;   // what this frame draws, of the window
     PixelBox m_redrawBox;        // the part being drawn
     bool m_depthOrdered = false;  // the frame's quads lie far to near
+    bool m_depthTest = true;      // OpenGL's depth test is on
     // The quads of the part being drawn, the pixels each may touch there,
     // and which of them are painted over.
     std::vector<const SceneElement*> m_passQuads;

@@ -96,7 +96,7 @@ TEST(GameWindowTest, SoftwareRendererRunsFewThreadsUnlessThePlayerChose)
         const char* setting;
         int threads;
     } const cases[] = {
-        {"--unset=LP_NUM_THREADS", 2},
+        {"--unset=LP_NUM_THREADS", 1},
         {"LP_NUM_THREADS=5", 5},
     };
     for (const Case& c : cases) {

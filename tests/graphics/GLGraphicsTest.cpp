@@ -805,6 +805,14 @@ TEST_F(GLGraphicsTest, FramesThatChangeAPartShowWhatWholeFramesShow)
             g->DrawRect(red, at(740 - shift, 550), Size(40, 30));
         });
     };
+    // No backdrop: the part the piece leaves beside the panel must show
+    // the cleared window again, though the panel covers some of the part.
+    auto besidePanel = [&](float x) {
+        return [&, x] {
+            g->DrawImage(backdrop.Get(), at(200, 200), Size(100, 100), Graphics::FLIP_NONE, WHITE_COLOR);
+            g->DrawImage(piece.Get(), at(x, 230), Graphics::FLIP_NONE, WHITE_COLOR);
+        };
+    };
     const struct {
         const char* name;
         std::function<void()> before;
@@ -818,6 +826,7 @@ TEST_F(GLGraphicsTest, FramesThatChangeAPartShowWhatWholeFramesShow)
         {"a clipped piece slides out of its clip", clippedAt(250), clippedAt(285), 4},
         {"a mark moves in the strip", stripMarkAt(40), stripMarkAt(300), 4},
         {"two corners change", cornersAt(0), cornersAt(6), 40},
+        {"a piece moves from beside a panel onto it", besidePanel(180), besidePanel(230), 4},
     };
     const struct {
         int width, height, strip;

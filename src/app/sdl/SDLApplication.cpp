@@ -62,9 +62,10 @@ void PrepareEnvironment()
     setenv("SDL_VIDEODRIVER", "x11", 0);
     // Mesa's software renderer (no graphics driver, a virtual machine)
     // otherwise starts a rasterizer thread per core and wakes every one of
-    // them for each frame, however small; an 800 x 600 game gains nothing
-    // from more than a few.
-    setenv("LP_NUM_THREADS", "2", 0);
+    // them for each frame, however small. Most of the game's frames redraw
+    // a few small boxes, where waking a second thread costs more than it
+    // shares; one still draws the whole window quickly enough at start-up.
+    setenv("LP_NUM_THREADS", "1", 0);
     // GTK clears the launcher's start-up id when it opens the display, for
     // the first dialog, while other threads run; the game's window never
     // answers that id, so it goes here, and GTK's clearing changes nothing.
