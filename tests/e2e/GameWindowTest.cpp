@@ -89,14 +89,15 @@ TEST(GameWindowTest, EnvironmentChangesComeBeforeTheFirstThread)
 }
 
 // Mesa's software renderer, which the test display has, starts the
-// rasterizer threads the player asked for, and otherwise only a few.
-TEST(GameWindowTest, SoftwareRendererRunsFewThreadsUnlessThePlayerChose)
+// rasterizer threads the player asked for, and otherwise none: it draws on
+// the game's own thread.
+TEST(GameWindowTest, SoftwareRendererStartsNoThreadsUnlessThePlayerChose)
 {
     struct Case {
         const char* setting;
         int threads;
     } const cases[] = {
-        {"--unset=LP_NUM_THREADS", 1},
+        {"--unset=LP_NUM_THREADS", 0},
         {"LP_NUM_THREADS=5", 5},
     };
     for (const Case& c : cases) {

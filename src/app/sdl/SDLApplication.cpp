@@ -63,9 +63,9 @@ void PrepareEnvironment()
     // Mesa's software renderer (no graphics driver, a virtual machine)
     // otherwise starts a rasterizer thread per core and wakes every one of
     // them for each frame, however small. Most of the game's frames redraw
-    // a few small boxes, where waking a second thread costs more than it
-    // shares; one still draws the whole window quickly enough at start-up.
-    setenv("LP_NUM_THREADS", "1", 0);
+    // a few small boxes, where handing the work to a thread costs more than
+    // drawing it on this one; the whole window at start-up is still quick.
+    setenv("LP_NUM_THREADS", "0", 0);
     // GTK clears the launcher's start-up id when it opens the display, for
     // the first dialog, while other threads run; the game's window never
     // answers that id, so it goes here, and GTK's clearing changes nothing.
