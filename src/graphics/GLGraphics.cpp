@@ -629,16 +629,17 @@ void GLGraphics::DrawPart(const PixelBox& box, const WindowLayout& layout)
             m_passPixels.push_back(touched);
         }
     }
-    if (m_depthOrdered) {
-        FindHiddenQuads(m_passQuads, m_passPixels, layout, m_passHidden);
-    } else {
-        m_passHidden.assign(m_passQuads.size(), 0);
-    }
     // Under an opaque quad over the whole part, drawn far to near, nothing
     // is seen of the colours the part held: clearing them would fill every
     // pixel once more.
+    bool coveredWhole = false;
+    if (m_depthOrdered) {
+        coveredWhole = FindHiddenQuads(m_passQuads, m_passPixels, box, layout, m_passHidden);
+    } else {
+        m_passHidden.assign(m_passQuads.size(), 0);
+    }
     GLbitfield clear = m_depthTest ? GL_DEPTH_BUFFER_BIT : 0;
-    if (!m_depthOrdered || !IsCoveredWhole(box, layout)) {
+    if (!coveredWhole) {
         clear |= GL_COLOR_BUFFER_BIT;
     }
     if (clear != 0) {
@@ -656,16 +657,6 @@ void GLGraphics::DrawPart(const PixelBox& box, const WindowLayout& layout)
     if (state.inBatch) {
         glEnd();
     }
-}
-
-bool GLGraphics::IsCoveredWhole(const PixelBox& box, const WindowLayout& layout) const
-{
-    for (const SceneElement* element : m_passQuads) {
-        if (CoveredPixels(*element, layout).Intersection(box) == box) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void GLGraphics::SetDepthTest(bool on)

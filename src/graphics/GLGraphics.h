@@ -125,8 +125,6 @@ private:
     void DrawOverlay(DrawState& state);
     // Draws the frame's quads that reach `box`, limited to it.
     void DrawPart(const PixelBox& box, const WindowLayout& layout);
-    // Some quad of the part being drawn writes every pixel of `box`.
-    bool IsCoveredWhole(const PixelBox& box, const WindowLayout& layout) const;
     void SetDepthTest(bool on);
     // The parts of the window this frame must redraw: none when it shows
     // the frame shown already, the whole window when it cannot tell.

@@ -83,10 +83,11 @@ bool IsDrawnFarToNear(const std::vector<SceneElement>& scene)
     return true;
 }
 
-void FindHiddenQuads(const std::vector<const SceneElement*>& quads, const std::vector<PixelBox>& touched,
-                     const WindowLayout& layout, std::vector<char>& hidden)
+bool FindHiddenQuads(const std::vector<const SceneElement*>& quads, const std::vector<PixelBox>& touched,
+                     const PixelBox& box, const WindowLayout& layout, std::vector<char>& hidden)
 {
     hidden.assign(quads.size(), 0);
+    bool coversBox = false;
     PixelBox covers[MAX_COVERS];
     size_t coverCount = 0;
     for (size_t i = quads.size(); i-- > 0;) {
@@ -103,6 +104,7 @@ void FindHiddenQuads(const std::vector<const SceneElement*>& quads, const std::v
         if (cover.IsEmpty()) {
             continue;
         }
+        coversBox = coversBox || Contains(cover, box);
         if (coverCount < MAX_COVERS) {
             covers[coverCount++] = cover;
         } else {
@@ -113,4 +115,5 @@ void FindHiddenQuads(const std::vector<const SceneElement*>& quads, const std::v
             }
         }
     }
+    return coversBox;
 }

@@ -24,6 +24,7 @@ PixelBox CoveredPixels(const SceneElement& element, const WindowLayout& layout);
 bool IsDrawnFarToNear(const std::vector<SceneElement>& scene);
 
 // Marks the quads (in drawing order, each with the pixels it may touch
-// in the pass) that some later quad covers wholly.
-void FindHiddenQuads(const std::vector<const SceneElement*>& quads, const std::vector<PixelBox>& touched,
-                     const WindowLayout& layout, std::vector<char>& hidden);
+// in the pass) that some later quad covers wholly. True when some quad
+// covers the whole of `box`, the part the pass draws.
+bool FindHiddenQuads(const std::vector<const SceneElement*>& quads, const std::vector<PixelBox>& touched,
+                     const PixelBox& box, const WindowLayout& layout, std::vector<char>& hidden);
