@@ -5,8 +5,8 @@
 #include "app/AppSubMenu.h"
 #include "app/Application.h"
 #include "app/MenuHandler.h"
+#include "app/QuitMenuHandler.h"
 #include "builder/screen/CustomGlorpSetFileHandler.h"
-#include "builder/screen/LeaveGlorpBuilder.h"
 
 namespace {
 
@@ -18,19 +18,6 @@ public:
 private:
     ~GBSaveAppHandler() override = default;
     RefPtr<CustomGlorpSetFileHandler> m_handler;
-};
-
-class GBExitAppHandler final : public MenuHandler {
-public:
-    explicit GBExitAppHandler(GlorpBuilder* builder) : m_builder(builder) {}
-    void OnMenuSelect(Application* application) override
-    {
-        LeaveGlorpBuilder(application, m_builder, BuilderExit::QUIT);
-    }
-
-private:
-    ~GBExitAppHandler() override = default;
-    GlorpBuilder* m_builder;  // the builder holds the menu
 };
 
 RefPtr<AppMenuItem> MakeItem(AppMenuBar* bar, const char* text, MenuHandler* handler)
@@ -60,7 +47,7 @@ void GlorpBuilderAppMenu::BuildAppMenu(Application* application)
     file->SetText(S_BUILDER_FILE_MENU_TEXT);
     RefPtr<CustomGlorpSetFileHandler> saver = MakeRef<CustomGlorpSetFileHandler>(m_builder, application);
     RefPtr<AppMenuItem> save = MakeItem(m_bar.Get(), S_BUILDER_SAVE_TEXT, MakeRef<GBSaveAppHandler>(saver.Get()).Get());
-    RefPtr<AppMenuItem> exit = MakeItem(m_bar.Get(), S_BUILDER_EXIT_TEXT, MakeRef<GBExitAppHandler>(m_builder).Get());
+    RefPtr<AppMenuItem> exit = MakeItem(m_bar.Get(), S_BUILDER_EXIT_TEXT, MakeRef<QuitMenuHandler>().Get());
     file->AddMenuItem(save.Get());
     file->AddMenuItem(exit.Get());
     m_bar->AddSubMenu(file.Get());

@@ -1,8 +1,8 @@
 #pragma once
 
 // The piece builder's menu bar: "File" with "Save" (the save panel, as the
-// screen's "Save" button) and "Exit Glorp" (ends the program, asking first
-// when changes are not saved).
+// screen's "Save" button) and "Exit Glorp" (a quit request, which the
+// builder's screen answers by asking first when changes are not saved).
 
 #include "util/RefCounter.h"
 #include "util/RefPtr.h"

@@ -17,6 +17,7 @@
 #include "builder/screen/BuilderScreenFixture.h"
 #include "builder/screen/CustomGlorpSetFileHandler.h"
 #include "builder/screen/GlorpBuilderAppMenu.h"
+#include "builder/screen/LeaveGlorpBuilder.h"
 #include "records/PrefGlorpItem.h"
 #include "platform/WindowMenuBar.h"
 #include "platform/WindowMenuItem.h"
@@ -77,6 +78,8 @@ AppMenuItem* MenuItemNamed(GlorpBuilderAppMenu* menu, const char* text)
 TEST_F(BuilderScreenTest, TheFileMenuOffersSaveAndExitGlorpWhichEndsTheProgramAtOnce)
 {
     Start();
+    // As the builder's screen does while it is shown.
+    app.SetQuitRequestHandler(MakeRef<BuilderQuitHandler>(builder.Get()).Get());
     RefPtr<GlorpBuilderAppMenu> menu = MakeRef<GlorpBuilderAppMenu>(&app, nullptr, builder.Get());
     auto* bar = dynamic_cast<WindowMenuBar*>(menu->GetMenuBar());
     ASSERT_NE(bar, nullptr);
@@ -95,6 +98,8 @@ TEST_F(BuilderScreenTest, TheFileMenuOffersSaveAndExitGlorpWhichEndsTheProgramAt
 TEST_F(BuilderScreenTest, ExitGlorpWithUnsavedPiecesAsksFirstAndNoKeepsTheWork)
 {
     Start();
+    // As the builder's screen does while it is shown.
+    app.SetQuitRequestHandler(MakeRef<BuilderQuitHandler>(builder.Get()).Get());
     RefPtr<GlorpBuilderAppMenu> menu = MakeRef<GlorpBuilderAppMenu>(&app, nullptr, builder.Get());
     MenuHandler* exit = MenuItemNamed(menu.Get(), "Exit Glorp")->GetMenuHandler();
     ClickTab(Builder::FEATURE_HAIR);
